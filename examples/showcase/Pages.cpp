@@ -4,11 +4,13 @@ namespace showcase {
 
 // Each is defined in its own file in pages/.
 void fillFoundationPage(Page *pPage);
+void fillControlsPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
     static const std::vector<PageEntry> pages = {
         {"foundation", "Foundation", fillFoundationPage},
+        {"controls", "Controls", fillControlsPage},
     };
     return pages;
 }
