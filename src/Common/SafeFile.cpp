@@ -8,9 +8,9 @@ bool replaceFileContents(const QString &strPath, const QByteArray &bytes)
 {
     QSaveFile file(strPath);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    // A short write is an error too: QSaveFile then refuses to commit and removes its temporary file.
+    // Unbuffered, so that a short write shows here: a failing flush inside commit() would not be reported.
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();

@@ -18,10 +18,14 @@ struct Section
 };
 
 // Each is defined in its own file in pages/controls/.
+void fillLineEditSection(Page *pSection, Page *pPage);
+void fillFieldSection(Page *pSection, Page *pPage);
 
 void fillControlsPage(Page *pPage)
 {
     const std::vector<Section> sections = {
+        {"line-edits", "Line edits", fillLineEditSection},
+        {"fields", "Fields", fillFieldSection},
     };
 
     auto *pTabs = new QTabWidget;

@@ -1,0 +1,59 @@
+#include <vorel/Controls/IconButton.h>
+
+#include <QPainter>
+#include <QPropertyAnimation>
+
+namespace vorel {
+
+namespace {
+
+constexpr int kFadeDuration = 160;
+
+} // namespace
+
+IconButton::IconButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+IconButton::~IconButton() = default;
+
+void IconButton::SetIconOpacity(float opacity)
+{
+    m_fIconOpacity = opacity;
+    update();
+}
+
+void IconButton::SetOpenAnimation(bool on)
+{
+    m_bOpenAnimation = on;
+}
+
+void IconButton::SetPixmap(const QPixmap &pixmap)
+{
+    m_pixmap = pixmap;
+    update();
+}
+
+void IconButton::AnimateShow(bool show)
+{
+    auto *pAnimation = new QPropertyAnimation(this, "m_fIconOpacity");
+    pAnimation->setDuration(kFadeDuration);
+    pAnimation->setEndValue(show ? 1.0f : 0.0f);
+    pAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void IconButton::paintEvent(QPaintEvent *)
+{
+    if (m_pixmap.isNull())
+        return;
+    QRect target(0, 0, m_pixmap.width(), m_pixmap.height());
+    target.moveCenter(rect().center());
+    QPainter painter(this);
+    if (m_bOpenAnimation)
+        painter.setOpacity(m_fIconOpacity);
+    painter.drawPixmap(target, m_pixmap);
+}
+
+} // namespace vorel

@@ -1,0 +1,31 @@
+#include <vorel/Controls/QRWidget.h>
+
+#include <QPainter>
+
+namespace vorel {
+
+QRWidget::QRWidget(QWidget *parent)
+    : Widget(parent)
+{}
+
+QRWidget::~QRWidget() = default;
+
+QString QRWidget::text() const
+{
+    return stringValue();
+}
+
+void QRWidget::setText(const QString &text)
+{
+    setString(text);
+    emit textChanged(text);
+    repaint();
+}
+
+void QRWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    draw(painter, width(), height());
+}
+
+} // namespace vorel
