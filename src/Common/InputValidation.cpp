@@ -217,8 +217,7 @@ bool IsInputValidV2(const QString &strText)
 
 QString ParseUrl(const QString &strText)
 {
-    const QString strQuote = QStringLiteral("&quot;");
-    return QString(strQuote + strText + strQuote).replace(strQuote, QStringLiteral("\""));
+    return QStringLiteral("&quot;%1&quot;").arg(strText).replace(QLatin1String("&quot;"), QLatin1String("\""));
 }
 
 bool ParseMonthValid(int iMonth, int iDay)

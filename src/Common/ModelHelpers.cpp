@@ -22,8 +22,8 @@ QStandardItem *existingItem(const QStandardItemModel *pModel, const QModelIndex 
 {
     if (!index.isValid() || index.model() != pModel)
         return nullptr;
-    QStandardItem *pParent = index.parent().isValid() ? existingItem(pModel, index.parent())
-                                                      : pModel->invisibleRootItem();
+    QStandardItem *pParent =
+        index.parent().isValid() ? existingItem(pModel, index.parent()) : pModel->invisibleRootItem();
     return pParent ? pParent->child(index.row(), index.column()) : nullptr;
 }
 

@@ -194,7 +194,7 @@ bool saveFileContent(const QString &strPath, const QByteArray &data)
 bool rectIn(const QRectF &rect, const QPointF &point)
 {
     return point.x() - rect.left() > -kTolerance && rect.left() + rect.width() - point.x() > -kTolerance
-        && rect.top() + rect.height() - point.y() > -kTolerance && point.y() - rect.top() > -kTolerance;
+           && rect.top() + rect.height() - point.y() > -kTolerance && point.y() - rect.top() > -kTolerance;
 }
 
 QPointF getLinearFocus(const QLineF &line1, const QLineF &line2)

@@ -13,8 +13,8 @@ bool inRange(int iValue, int iFirst, int iLast)
 bool IsCustomSplitType(struSplitTypeData::SplitType type)
 {
     return IsConfigurableCustomSplitType(type)
-        || inRange(type, struSplitTypeData::FirstOtherCustom, struSplitTypeData::LastOtherCustom)
-        || type == struSplitTypeData::AdHocLayout;
+           || inRange(type, struSplitTypeData::FirstOtherCustom, struSplitTypeData::LastOtherCustom)
+           || type == struSplitTypeData::AdHocLayout;
 }
 
 bool IsConfigurableCustomSplitType(struSplitTypeData::SplitType type)

@@ -14,10 +14,12 @@ struct SizeUnit
 {
     const char *szName;
     int iShift; // The unit is 2 to this power bytes.
+    const char *szFormat;
 };
 
 // From the largest to bytes, which is last.
-constexpr SizeUnit kUnits[] = {{"TB", 40}, {"GB", 30}, {"MB", 20}, {"KB", 10}, {"bytes", 0}};
+constexpr SizeUnit kUnits[] = {
+    {"TB", 40, "%1 TB"}, {"GB", 30, "%1 GB"}, {"MB", 20, "%1 MB"}, {"KB", 10, "%1 KB"}, {"bytes", 0, "%1 bytes"}};
 
 const SizeUnit &unitFor(quint64 uSize, const QString &strUnit)
 {
@@ -86,14 +88,14 @@ QString GetFileSize(quint64 uSize, const QString &strUnit, int iPrecision)
 {
     const SizeUnit &unit = unitFor(uSize, strUnit);
     const QLocale locale;
-    const QString strName = QString::fromLatin1(unit.szName);
+    const QString strFormat = QString::fromLatin1(unit.szFormat);
     if (unit.iShift == 0)
-        return locale.toString(uSize) + QLatin1Char(' ') + strName;
+        return strFormat.arg(locale.toString(uSize));
 
     // The smallest step that the decimals can show, so that a size above 0 never reads as 0.
     const double dSmallest = std::min(double(uSize), std::pow(10.0, -iPrecision));
     const double dValue = std::max(std::ldexp(double(uSize), -unit.iShift), dSmallest);
-    return locale.toString(dValue, 'f', iPrecision) + QLatin1Char(' ') + strName;
+    return strFormat.arg(locale.toString(dValue, 'f', iPrecision));
 }
 
 QString GetEventName(QEvent::Type type)

@@ -51,6 +51,14 @@ void registerEnums()
     Q_UNUSED(bRegistered)
 }
 
+/// Every write is reported, also one that leaves the value as it was; none repaints.
+template <typename T>
+void storeAndReport(Bar *pBar, T &value, T newValue, void (Bar::*changed)(T))
+{
+    value = newValue;
+    emit(pBar->*changed)(newValue);
+}
+
 } // namespace
 
 PasswordStrengtrhWidget::PasswordStrengtrhWidget(QWidget *parent)
@@ -76,38 +84,32 @@ PasswordStrengtrhWidget::~PasswordStrengtrhWidget() = default;
 
 void PasswordStrengtrhWidget::setLowLevelColor(QColor color)
 {
-    m_colorLowLevel = color;
-    emit lowLevelColorChanged(color);
+    storeAndReport(this, m_colorLowLevel, color, &Bar::lowLevelColorChanged);
 }
 
 void PasswordStrengtrhWidget::setWeakColor(QColor color)
 {
-    m_colorWeak = color;
-    emit weakColorChanged(color);
+    storeAndReport(this, m_colorWeak, color, &Bar::weakColorChanged);
 }
 
 void PasswordStrengtrhWidget::setMediumColor(QColor color)
 {
-    m_colorMedium = color;
-    emit mediumColorChanged(color);
+    storeAndReport(this, m_colorMedium, color, &Bar::mediumColorChanged);
 }
 
 void PasswordStrengtrhWidget::setStrongColor(QColor color)
 {
-    m_colorStrong = color;
-    emit strongColorChanged(color);
+    storeAndReport(this, m_colorStrong, color, &Bar::strongColorChanged);
 }
 
 void PasswordStrengtrhWidget::setPasswordStrength(PasswordStrength strength)
 {
-    m_passwordStrength = strength;
-    emit passwordStrengthChanged(strength);
+    storeAndReport(this, m_passwordStrength, strength, &Bar::passwordStrengthChanged);
 }
 
 void PasswordStrengtrhWidget::setDisplayMode(DisplayMode displayModeValue)
 {
-    m_displayMode = displayModeValue;
-    emit displayModeChanged(displayModeValue);
+    storeAndReport(this, m_displayMode, displayModeValue, &Bar::displayModeChanged);
 }
 
 void PasswordStrengtrhWidget::paintEvent(QPaintEvent *)

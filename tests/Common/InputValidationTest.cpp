@@ -161,12 +161,24 @@ void InputValidationTest::padsAndUnpadsIpv4_data()
     QTest::addColumn<QString>("full");
     QTest::addColumn<QString>("stripped");
 
-    QTest::newRow("plain") << "192.168.1.2" << "192.168.001.002" << "192.168.1.2";
-    QTest::newRow("padded") << "010.000.000.001" << "010.000.000.001" << "10.0.0.1";
-    QTest::newRow("zeros") << "000.000.000.000" << "000.000.000.000" << "0.0.0.0";
-    QTest::newRow("three parts") << "1.2.3" << "" << "1.2.3";
-    QTest::newRow("not a number") << "abc" << "" << "abc";
-    QTest::newRow("unchecked") << "0300.0x.00a.1" << "" << "300.x.a.1";
+    QTest::newRow("plain") << "192.168.1.2"
+                           << "192.168.001.002"
+                           << "192.168.1.2";
+    QTest::newRow("padded") << "010.000.000.001"
+                            << "010.000.000.001"
+                            << "10.0.0.1";
+    QTest::newRow("zeros") << "000.000.000.000"
+                           << "000.000.000.000"
+                           << "0.0.0.0";
+    QTest::newRow("three parts") << "1.2.3"
+                                 << ""
+                                 << "1.2.3";
+    QTest::newRow("not a number") << "abc"
+                                  << ""
+                                  << "abc";
+    QTest::newRow("unchecked") << "0300.0x.00a.1"
+                               << ""
+                               << "300.x.a.1";
 }
 
 void InputValidationTest::padsAndUnpadsIpv4()

@@ -21,10 +21,8 @@ using RegionMaker = QRegion (*)(const QRect &, int);
 QString cutCorners(const QRegion &region, const QRect &rect)
 {
     QStringList cut;
-    const std::pair<const char *, QPoint> corners[] = {{"TL", rect.topLeft()},
-                                                       {"TR", rect.topRight()},
-                                                       {"BL", rect.bottomLeft()},
-                                                       {"BR", rect.bottomRight()}};
+    const std::pair<const char *, QPoint> corners[] = {
+        {"TL", rect.topLeft()}, {"TR", rect.topRight()}, {"BL", rect.bottomLeft()}, {"BR", rect.bottomRight()}};
     for (const auto &[szName, point] : corners) {
         if (!region.contains(point))
             cut << szName;
@@ -128,7 +126,8 @@ void PathsAndFilesTest::takesDropsOfLocalFilesOnly()
     QVERIFY(!refused.isAccepted());
 
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile("/rec/b.mp4"), QUrl("https://example.org/x"), QUrl::fromLocalFile("/rec/a.mp4")});
+    files.setUrls(
+        {QUrl::fromLocalFile("/rec/b.mp4"), QUrl("https://example.org/x"), QUrl::fromLocalFile("/rec/a.mp4")});
     QDragEnterEvent taken({5, 5}, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(&target, &taken));
     QVERIFY(taken.isAccepted());
@@ -161,8 +160,8 @@ void PathsAndFilesTest::readsFilesAsLatin1UpToNul()
     QCOMPARE(vorel::File::ReadAll(m_folder.filePath("note.txt")), QString::fromUtf8("café\r\nend"));
 
     const QString strMissing = m_folder.filePath("missing.txt");
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Unable to open " + QRegularExpression::escape(strMissing)
-                                                        + ": .+"));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("^Unable to open " + QRegularExpression::escape(strMissing) + ": .+"));
     QCOMPARE(vorel::File::ReadAll(strMissing), QString());
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Unable to open .*missing.txt"));

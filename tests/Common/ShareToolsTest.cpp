@@ -77,7 +77,8 @@ void ShareToolsTest::reloadsStyleSheets()
     QCOMPARE(first.palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(second.palette().color(QPalette::WindowText), QColor(Qt::red));
     ShareTools::reloadStyle(nullptr);
-    ShareTools::debugMessage() << "discarded" << "too";
+    ShareTools::debugMessage() << "discarded"
+                               << "too";
 }
 
 void ShareToolsTest::findsTheRowOfAWidget()
@@ -142,7 +143,8 @@ void ShareToolsTest::keepsTheWholePointer()
 void ShareToolsTest::convertsWithTheSystemCodec()
 {
     // The tests run under a UTF-8 locale; there is no codec named "System" here.
-    QCOMPARE(ShareTools::encodeToSytemCodec(QString::fromUtf8("Café 東門")), QByteArray("Caf\xc3\xa9 \xe6\x9d\xb1\xe9\x96\x80"));
+    QCOMPARE(ShareTools::encodeToSytemCodec(QString::fromUtf8("Café 東門")),
+             QByteArray("Caf\xc3\xa9 \xe6\x9d\xb1\xe9\x96\x80"));
     QCOMPARE(ShareTools::decodeFromSytemEncode("Caf\xc3\xa9"), QString::fromUtf8("Café"));
 }
 
@@ -225,17 +227,28 @@ void ShareToolsTest::cutsPathsIntoPieces_data()
     QTest::addColumn<bool>("trim");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("last, trimmed") << "last" << "C:\\a\\b\\" << false << true << "b";
-    QTest::newRow("last, untrimmed") << "last" << "C:\\a\\b\\" << false << false << "";
-    QTest::newRow("first of absolute") << "first" << "/a/b" << false << false << "";
-    QTest::newRow("first") << "first" << "rec/2024/cam1" << false << false << "rec";
-    QTest::newRow("remove first") << "removeFirst" << "rec\\2024/cam1" << false << false << "2024/cam1";
-    QTest::newRow("remove last") << "removeLast" << "a/b/c" << false << false << "a/b";
-    QTest::newRow("remove last, trimmed") << "removeLast" << "a/b/c/" << false << true << "a/b";
-    QTest::newRow("no separator") << "removeLast" << "abc" << false << false << "";
-    QTest::newRow("no separator, single") << "removeLast" << "abc" << true << false << "abc";
-    QTest::newRow("only the trimmed one, single") << "first" << "abc/" << true << true << "abc";
-    QTest::newRow("empty") << "last" << "" << true << true << "";
+    QTest::newRow("last, trimmed") << "last"
+                                   << "C:\\a\\b\\" << false << true << "b";
+    QTest::newRow("last, untrimmed") << "last"
+                                     << "C:\\a\\b\\" << false << false << "";
+    QTest::newRow("first of absolute") << "first"
+                                       << "/a/b" << false << false << "";
+    QTest::newRow("first") << "first"
+                           << "rec/2024/cam1" << false << false << "rec";
+    QTest::newRow("remove first") << "removeFirst"
+                                  << "rec\\2024/cam1" << false << false << "2024/cam1";
+    QTest::newRow("remove last") << "removeLast"
+                                 << "a/b/c" << false << false << "a/b";
+    QTest::newRow("remove last, trimmed") << "removeLast"
+                                          << "a/b/c/" << false << true << "a/b";
+    QTest::newRow("no separator") << "removeLast"
+                                  << "abc" << false << false << "";
+    QTest::newRow("no separator, single") << "removeLast"
+                                          << "abc" << true << false << "abc";
+    QTest::newRow("only the trimmed one, single") << "first"
+                                                  << "abc/" << true << true << "abc";
+    QTest::newRow("empty") << "last"
+                           << "" << true << true << "";
 }
 
 void ShareToolsTest::cutsPathsIntoPieces()

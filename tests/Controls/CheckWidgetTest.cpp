@@ -49,8 +49,10 @@ void CheckWidgetTest::checkBoxShowsItsCustomToolTip_data()
     QTest::addColumn<QString>("custom");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("custom text wins") << "Record on motion only" << "Record on motion only";
-    QTest::newRow("empty custom text") << "" << "Keep recordings 30 days";
+    QTest::newRow("custom text wins") << "Record on motion only"
+                                      << "Record on motion only";
+    QTest::newRow("empty custom text") << ""
+                                       << "Keep recordings 30 days";
 }
 
 void CheckWidgetTest::checkBoxShowsItsCustomToolTip()

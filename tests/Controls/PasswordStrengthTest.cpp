@@ -90,8 +90,8 @@ void PasswordStrengthTest::paintsTheThirds_data()
     QTest::newRow("medium, own colours") << 100 << own << int(Bar::Medium) << "red 0-32 yellow 33-65 clear 66-99";
     QTest::newRow("unknown as weak") << 100 << int(Bar::UnknownAsWeak) << int(Bar::NoStrength)
                                      << "red 0-32 clear 33-99";
-    QTest::newRow("unknown as weak keeps strong") << 100 << int(Bar::UnknownAsWeak) << int(Bar::Strong)
-                                                  << "green 0-98 clear 99-99";
+    QTest::newRow("unknown as weak keeps strong")
+        << 100 << int(Bar::UnknownAsWeak) << int(Bar::Strong) << "green 0-98 clear 99-99";
     QTest::newRow("not a strength") << 100 << own << 0x5 << "clear 0-99";
     // 101 / 3 rounds to thirds 34 wide at 0, 33 and 67: the first two share pixel 33, and the first wins it.
     QTest::newRow("odd width") << 101 << own << int(Bar::Strong) << "red 0-33 yellow 34-66 green 67-100";
@@ -104,8 +104,7 @@ void PasswordStrengthTest::paintsTheThirds()
     QFETCH(int, strength);
     QFETCH(QString, runs);
 
-    Bar bar(Qt::transparent, Qt::red, Qt::yellow, Qt::green, Bar::PasswordStrength(strength),
-            Bar::DisplayMode(mode));
+    Bar bar(Qt::transparent, Qt::red, Qt::yellow, Qt::green, Bar::PasswordStrength(strength), Bar::DisplayMode(mode));
     bar.resize(width, 6);
     QCOMPARE(colourRuns(bar), runs);
 }
@@ -169,8 +168,8 @@ void PasswordStrengthTest::signalsCrossQueuedConnectionsByName()
     Bar receiver;
     QVERIFY(connect(&sender, SIGNAL(passwordStrengthChanged(PasswordStrength)), &receiver,
                     SLOT(setPasswordStrength(PasswordStrength)), Qt::QueuedConnection));
-    QVERIFY(connect(&sender, SIGNAL(displayModeChanged(DisplayMode)), &receiver,
-                    SLOT(setDisplayMode(DisplayMode)), Qt::QueuedConnection));
+    QVERIFY(connect(&sender, SIGNAL(displayModeChanged(DisplayMode)), &receiver, SLOT(setDisplayMode(DisplayMode)),
+                    Qt::QueuedConnection));
 
     sender.setPasswordStrength(Bar::Strong);
     sender.setDisplayMode(Bar::ColourPerThird);

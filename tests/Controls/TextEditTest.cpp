@@ -67,26 +67,34 @@ void TextEditTest::cutsBackToTheLimit_data()
     QTest::addColumn<int>("cursor");
 
     const QString smile = QString::fromUcs4(U"\U0001F600");
-    QTest::newRow("fifth CJK character fits") << QByteArray("GB2312") << 10 << "监控摄像" << 4 << "type" << "头"
+    QTest::newRow("fifth CJK character fits") << QByteArray("GB2312") << 10 << "监控摄像" << 4 << "type"
+                                              << "头"
                                               << "监控摄像头" << 5;
     QTest::newRow("sixth CJK character is removed") << QByteArray("GB2312") << 10 << "监控摄像头" << 5 << "type"
-                                                    << "机" << "监控摄像头" << 5;
-    QTest::newRow("typed into a full text") << QByteArray("UTF-8") << 10 << "Main gate1" << 4 << "type" << "X"
+                                                    << "机"
+                                                    << "监控摄像头" << 5;
+    QTest::newRow("typed into a full text") << QByteArray("UTF-8") << 10 << "Main gate1" << 4 << "type"
+                                            << "X"
                                             << "Main gate1" << 4;
-    QTest::newRow("paste loses its end") << QByteArray("UTF-8") << 10 << "ab" << 1 << "paste" << "0123456789"
+    QTest::newRow("paste loses its end") << QByteArray("UTF-8") << 10 << "ab" << 1 << "paste"
+                                         << "0123456789"
                                          << "a01234567b" << 9;
-    QTest::newRow("paste at the start") << QByteArray("UTF-8") << 8 << "gate" << 0 << "paste" << "North "
+    QTest::newRow("paste at the start") << QByteArray("UTF-8") << 8 << "gate" << 0 << "paste"
+                                        << "North "
                                         << "Nortgate" << 4;
-    QTest::newRow("nothing left before the cursor")
-        << QByteArray("UTF-8") << 3 << "abcdef" << 0 << "paste" << "XY" << "abc" << 0;
-    QTest::newRow("set text is cut from the end") << QByteArray("UTF-8") << 5 << "" << 0 << "set" << "Loading dock"
+    QTest::newRow("nothing left before the cursor") << QByteArray("UTF-8") << 3 << "abcdef" << 0 << "paste"
+                                                    << "XY"
+                                                    << "abc" << 0;
+    QTest::newRow("set text is cut from the end") << QByteArray("UTF-8") << 5 << "" << 0 << "set"
+                                                  << "Loading dock"
                                                   << "Loadi" << 0;
-    QTest::newRow("CJK set text is cut from the end") << QByteArray("GB2312") << 5 << "" << 0 << "set" << "装卸码头"
+    QTest::newRow("CJK set text is cut from the end") << QByteArray("GB2312") << 5 << "" << 0 << "set"
+                                                      << "装卸码头"
                                                       << "装卸" << 0;
     QTest::newRow("pair before the cursor is one character")
         << QByteArray("UTF-8") << 4 << "ab" << 2 << "paste" << smile << "ab" << 2;
-    QTest::newRow("pair at the end is one character")
-        << QByteArray("UTF-8") << 5 << "" << 0 << "set" << "ab" + smile << "ab" << 0;
+    QTest::newRow("pair at the end is one character") << QByteArray("UTF-8") << 5 << "" << 0 << "set"
+                                                      << "ab" + smile << "ab" << 0;
 }
 
 void TextEditTest::cutsBackToTheLimit()

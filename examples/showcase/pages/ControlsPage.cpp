@@ -20,12 +20,16 @@ struct Section
 // Each is defined in its own file in pages/controls/.
 void fillLineEditSection(Page *pSection, Page *pPage);
 void fillFieldSection(Page *pSection, Page *pPage);
+void fillTextSection(Page *pSection, Page *pPage);
+void fillMediaSection(Page *pSection, Page *pPage);
 
 void fillControlsPage(Page *pPage)
 {
     const std::vector<Section> sections = {
         {"line-edits", "Line edits", fillLineEditSection},
         {"fields", "Fields", fillFieldSection},
+        {"text", "Text", fillTextSection},
+        {"media", "Media", fillMediaSection},
     };
 
     auto *pTabs = new QTabWidget;

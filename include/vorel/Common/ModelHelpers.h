@@ -30,7 +30,6 @@ HALVEX_EXPORT int GetCheckCount(QAbstractItemModel *pModel, const QModelIndex &p
 /// appended under the first cell of each new row, one row at a time. An empty source cell stays empty in the
 /// copy. Copying within one model, even into the copied rows themselves, copies the tree as it was before.
 HALVEX_EXPORT void CopyModelData(QStandardItemModel *pSource, const QModelIndex &sourceParent,
-                                 QStandardItemModel *pTarget, const QModelIndex &targetParent,
-                                 unsigned int uRow);
+                                 QStandardItemModel *pTarget, const QModelIndex &targetParent, unsigned int uRow);
 
 } // namespace vorel

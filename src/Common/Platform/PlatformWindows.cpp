@@ -1,7 +1,5 @@
 #include "Common/Platform/Platform.h"
 
-#include <algorithm>
-
 #include <windows.h>
 
 namespace vorel::detail {
@@ -14,7 +12,7 @@ bool isCapsLockOn()
 
 void sleepMilliseconds(int iMilliseconds)
 {
-    Sleep(static_cast<DWORD>(std::max(iMilliseconds, 0)));
+    Sleep(iMilliseconds > 0 ? static_cast<DWORD>(iMilliseconds) : 0);
 }
 
 } // namespace vorel::detail

@@ -1,0 +1,7 @@
+#include "Common/Platform/MenuShadow.h"
+
+namespace vorel::detail {
+
+void removeClassDropShadow(QWidget *) {}
+
+} // namespace vorel::detail
