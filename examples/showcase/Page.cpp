@@ -1,11 +1,13 @@
 #include "Page.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace showcase {
 
@@ -44,6 +46,33 @@ QPushButton *Page::addOpener(const QString &strName, const QString &strCaption, 
     auto *pButton = new QPushButton(strCaption, this);
     connect(pButton, &QPushButton::clicked, this, open);
     return pButton;
+}
+
+QLabel *makeHint(const QString &strText)
+{
+    auto *pHint = new QLabel(strText);
+    pHint->setObjectName("hint");
+    pHint->setWordWrap(true);
+    return pHint;
+}
+
+QFormLayout *makeForm(QWidget *pBody)
+{
+    auto *pColumn = new QVBoxLayout(pBody);
+    auto *pForm = new QFormLayout;
+    pColumn->addLayout(pForm);
+    pColumn->addStretch();
+    return pForm;
+}
+
+void showSection(QWidget *pSection)
+{
+    for (QWidget *pParent = pSection->parentWidget(); pParent; pParent = pParent->parentWidget()) {
+        if (auto *pTabs = qobject_cast<QTabWidget *>(pParent)) {
+            pTabs->setCurrentWidget(pSection);
+            return;
+        }
+    }
 }
 
 void click(QWidget *pWidget, QPoint pos)

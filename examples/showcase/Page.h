@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+class QFormLayout;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace showcase {
@@ -39,6 +41,15 @@ private:
     QGridLayout *m_pGrid = nullptr;
     std::vector<Scene> m_scenes;
 };
+
+/// A muted, word-wrapped caption that explains a card.
+QLabel *makeHint(const QString &strText);
+
+/// A form at the top of a card body, so that what follows it keeps its own height.
+QFormLayout *makeForm(QWidget *pBody);
+
+/// Makes the tab that holds pSection current, for scenes that show a section of a page.
+void showSection(QWidget *pSection);
 
 /// Clicks a widget as a user would, in its centre unless told where: for scenes that open a popup.
 void click(QWidget *pWidget, QPoint pos = {});

@@ -86,19 +86,25 @@ void PlayWndToolBarTest::movesTheSurplusIntoThePopup_data()
     QTest::addColumn<QSize>("popupSize");
 
     // Limit 300: nine buttons of 30 fit (279), but 279 + 24 leaves no room for the extend button.
-    QTest::newRow("left surplus") << 318 << repeat(10, 30) << QList<int>{}
-                                  << "L0 L1 L2 L3 L4 L5 L6 L7 ~ +" << "~" << "L8 L9 ~" << QSize(80, 57);
+    QTest::newRow("left surplus") << 318 << repeat(10, 30) << QList<int>{} << "L0 L1 L2 L3 L4 L5 L6 L7 ~ +"
+                                  << "~"
+                                  << "L8 L9 ~" << QSize(80, 57);
     QTest::newRow("left surplus moves the right side too")
-        << 318 << repeat(10, 30) << QList<int>{40} << "L0 L1 L2 L3 L4 L5 L6 L7 ~ +" << "R0 ~" << "L8 L9 ~"
-        << QSize(80, 57);
-    QTest::newRow("right surplus") << 318 << repeat(5, 30) << repeat(6, 30)
-                                   << "L0 L1 L2 L3 L4 ~ R0 R1 R2 +" << "R3 R4 R5 ~" << "" << QSize(111, 31);
-    QTest::newRow("everything fits") << 318 << repeat(3, 30) << repeat(2, 30) << "L0 L1 L2 ~ R0 R1" << "~"
+        << 318 << repeat(10, 30) << QList<int>{40} << "L0 L1 L2 L3 L4 L5 L6 L7 ~ +"
+        << "R0 ~"
+        << "L8 L9 ~" << QSize(80, 57);
+    QTest::newRow("right surplus") << 318 << repeat(5, 30) << repeat(6, 30) << "L0 L1 L2 L3 L4 ~ R0 R1 R2 +"
+                                   << "R3 R4 R5 ~"
+                                   << "" << QSize(111, 31);
+    QTest::newRow("everything fits") << 318 << repeat(3, 30) << repeat(2, 30) << "L0 L1 L2 ~ R0 R1"
+                                     << "~"
                                      << "~" << QSize();
-    QTest::newRow("left ending at the limit") << 48 << QList<int>{29} << QList<int>{} << "~ +" << "~"
+    QTest::newRow("left ending at the limit") << 48 << QList<int>{29} << QList<int>{} << "~ +"
+                                              << "~"
                                               << "L0 ~" << QSize(48, 57);
-    QTest::newRow("right ending at the limit") << 48 << QList<int>{} << QList<int>{29} << "~ R0" << "~" << "~"
-                                               << QSize();
+    QTest::newRow("right ending at the limit") << 48 << QList<int>{} << QList<int>{29} << "~ R0"
+                                               << "~"
+                                               << "~" << QSize();
 }
 
 void PlayWndToolBarTest::movesTheSurplusIntoThePopup()
@@ -115,8 +121,7 @@ void PlayWndToolBarTest::movesTheSurplusIntoThePopup()
     fixture.bar.show();
     QCOMPARE(fixture.row("hlayoutToolBtns"), inBar);
     QCOMPARE(fixture.row("hlayoutExtendTop"), inTop);
-    QCOMPARE(fixture.popupRow("m_pFrameExtendBottom")->isHidden() ? "" : fixture.row("hlayoutExtendBottom"),
-             inBottom);
+    QCOMPARE(fixture.popupRow("m_pFrameExtendBottom")->isHidden() ? "" : fixture.row("hlayoutExtendBottom"), inBottom);
     QCOMPARE(fixture.bar.minimumHeight(), 26);
     if (popupSize.isValid())
         QCOMPARE(fixture.popup()->size(), popupSize);

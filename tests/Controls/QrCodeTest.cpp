@@ -134,13 +134,20 @@ void QrCodeTest::refusesUselessSaves_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("saved");
 
-    QTest::newRow("one pixel per module") << "CAM-07" << "pairing.png" << 21 << true;
-    QTest::newRow("no text, white image") << "" << "blank.png" << 8 << true;
-    QTest::newRow("size 0") << "CAM-07" << "zero.png" << 0 << false;
-    QTest::newRow("narrower than the symbol") << "CAM-07" << "narrow.png" << 20 << false;
-    QTest::newRow("no path") << "CAM-07" << "" << 100 << false;
-    QTest::newRow("unknown suffix") << "CAM-07" << "pairing.qrx" << 100 << false;
-    QTest::newRow("missing folder") << "CAM-07" << "no/such/pairing.png" << 100 << false;
+    QTest::newRow("one pixel per module") << "CAM-07"
+                                          << "pairing.png" << 21 << true;
+    QTest::newRow("no text, white image") << ""
+                                          << "blank.png" << 8 << true;
+    QTest::newRow("size 0") << "CAM-07"
+                            << "zero.png" << 0 << false;
+    QTest::newRow("narrower than the symbol") << "CAM-07"
+                                              << "narrow.png" << 20 << false;
+    QTest::newRow("no path") << "CAM-07"
+                             << "" << 100 << false;
+    QTest::newRow("unknown suffix") << "CAM-07"
+                                    << "pairing.qrx" << 100 << false;
+    QTest::newRow("missing folder") << "CAM-07"
+                                    << "no/such/pairing.png" << 100 << false;
 }
 
 void QrCodeTest::refusesUselessSaves()

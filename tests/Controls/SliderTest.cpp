@@ -26,9 +26,7 @@ QPoint handleCentre(QSlider *pSlider)
     option.sliderValue = pSlider->value();
     option.upsideDown = pSlider->orientation() == Qt::Vertical;
     option.subControls = QStyle::SC_All;
-    return pSlider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider)
-        .center();
+    return pSlider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider).center();
 }
 
 int countPixels(const QImage &image, const QColor &color)

@@ -18,6 +18,7 @@ struct Section
 };
 
 // Each is defined in its own file in pages/controls/.
+void fillButtonSection(Page *pSection, Page *pPage);
 void fillLineEditSection(Page *pSection, Page *pPage);
 void fillFieldSection(Page *pSection, Page *pPage);
 void fillTextSection(Page *pSection, Page *pPage);
@@ -26,6 +27,7 @@ void fillMediaSection(Page *pSection, Page *pPage);
 void fillControlsPage(Page *pPage)
 {
     const std::vector<Section> sections = {
+        {"buttons", "Buttons", fillButtonSection},
         {"line-edits", "Line edits", fillLineEditSection},
         {"fields", "Fields", fillFieldSection},
         {"text", "Text", fillTextSection},

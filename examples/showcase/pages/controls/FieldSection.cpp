@@ -22,34 +22,6 @@
 namespace showcase {
 namespace {
 
-QLabel *makeHint(const QString &strText)
-{
-    auto *pHint = new QLabel(strText);
-    pHint->setObjectName("hint");
-    pHint->setWordWrap(true);
-    return pHint;
-}
-
-// A form at the top of the card, so that hints keep their own height.
-QFormLayout *makeForm(QWidget *pBody)
-{
-    auto *pColumn = new QVBoxLayout(pBody);
-    auto *pForm = new QFormLayout;
-    pColumn->addLayout(pForm);
-    pColumn->addStretch();
-    return pForm;
-}
-
-void showSection(QWidget *pSection)
-{
-    for (QWidget *pParent = pSection->parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (auto *pTabs = qobject_cast<QTabWidget *>(pParent)) {
-            pTabs->setCurrentWidget(pSection);
-            return;
-        }
-    }
-}
-
 void addSideButtonFields(QWidget *pBody)
 {
     auto *pCamera = new vorel::FancyLineEdit;

@@ -19,24 +19,6 @@
 namespace showcase {
 namespace {
 
-QLabel *makeHint(const QString &strText)
-{
-    auto *pHint = new QLabel(strText);
-    pHint->setObjectName("hint");
-    pHint->setWordWrap(true);
-    return pHint;
-}
-
-void showSection(QWidget *pSection)
-{
-    for (QWidget *pParent = pSection->parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (auto *pTabs = qobject_cast<QTabWidget *>(pParent)) {
-            pTabs->setCurrentWidget(pSection);
-            return;
-        }
-    }
-}
-
 void addPlainEdits(QWidget *pBody)
 {
     auto *pName = new vorel::LineEdit;

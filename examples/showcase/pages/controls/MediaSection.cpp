@@ -21,24 +21,6 @@ namespace {
 
 const QString kPairingText = "HXP1;SN=HX2208A4K7731;MODEL=NVR-2208;CODE=7F3Q-M9KD";
 
-QLabel *makeHint(const QString &strText)
-{
-    auto *pHint = new QLabel(strText);
-    pHint->setObjectName("hint");
-    pHint->setWordWrap(true);
-    return pHint;
-}
-
-void showSection(QWidget *pSection)
-{
-    for (QWidget *pParent = pSection->parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (auto *pTabs = qobject_cast<QTabWidget *>(pParent)) {
-            pTabs->setCurrentWidget(pSection);
-            return;
-        }
-    }
-}
-
 QToolButton *makeTool(const QString &strIcon, const QString &strTip)
 {
     auto *pButton = new QToolButton;
@@ -122,9 +104,8 @@ void addVolumeButtons(QWidget *pBody, Page *pSection, Page *pPage)
     pForm->addRow("Main gate, sound on", pOn);
     pForm->addRow("Server room, no audio", pDisabled);
     auto *pVolume = makeHint(QString("Main gate volume: %1 of 65535").arg(pOn->GetVolumeValue()));
-    QObject::connect(pOn, &vorel::VolumeButton::SignalVolumeValueChanged, pVolume, [=](int iValue) {
-        pVolume->setText(QString("Main gate volume: %1 of 65535").arg(iValue));
-    });
+    QObject::connect(pOn, &vorel::VolumeButton::SignalVolumeValueChanged, pVolume,
+                     [=](int iValue) { pVolume->setText(QString("Main gate volume: %1 of 65535").arg(iValue)); });
     pForm->addRow(pVolume);
 
     pPage->addScene("media-volume-popup", [=] {

@@ -30,33 +30,6 @@ using Strength = vorel::PasswordStrengtrhWidget;
 
 constexpr int kNoteLimit = 120;
 
-QLabel *makeHint(const QString &strText)
-{
-    auto *pHint = new QLabel(strText);
-    pHint->setObjectName("hint");
-    pHint->setWordWrap(true);
-    return pHint;
-}
-
-QFormLayout *makeForm(QWidget *pBody)
-{
-    auto *pColumn = new QVBoxLayout(pBody);
-    auto *pForm = new QFormLayout;
-    pColumn->addLayout(pForm);
-    pColumn->addStretch();
-    return pForm;
-}
-
-void showSection(QWidget *pSection)
-{
-    for (QWidget *pParent = pSection->parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (auto *pTabs = qobject_cast<QTabWidget *>(pParent)) {
-            pTabs->setCurrentWidget(pSection);
-            return;
-        }
-    }
-}
-
 vorel::CheckBox *makeCheckBox(const QString &strText, Qt::CheckState state, bool bEnabled = true)
 {
     auto *pBox = new vorel::CheckBox(strText);
