@@ -93,6 +93,17 @@
 // Layout
 
 // Windows
+#include <vorel/Windows/BaseTitle.h>
+#include <vorel/Windows/CoverWidget.h>
+#include <vorel/Windows/DialogAbout.h>
+#include <vorel/Windows/DisplayWidget.h>
+#include <vorel/Windows/FancyTitle.h>
+#include <vorel/Windows/Frame.h>
+#include <vorel/Windows/MenuStyleWidget.h>
+#include <vorel/Windows/ScrollArea.h>
+#include <vorel/Windows/SplashScreen.h>
+#include <vorel/Windows/WidgetMaximizeManager.h>
+#include <vorel/Windows/WidgetSizeFactory.h>
 
 // Dialogs
 

@@ -30,7 +30,7 @@ enum class SegmentMark { On, Off, Keep };
 
 /// Draws each segment as a push button. A segment past the texts keeps the text of the one before it, and
 /// Keep leaves the marking as the segment before had it.
-void paintSegments(QWidget *pButton, QStyleOptionButton option, const QList<QRect> &segments,
-                   const QStringList &texts, const std::function<SegmentMark(int)> &mark);
+void paintSegments(QWidget *pButton, QStyleOptionButton option, const QList<QRect> &segments, const QStringList &texts,
+                   const std::function<SegmentMark(int)> &mark);
 
 } // namespace vorel::detail

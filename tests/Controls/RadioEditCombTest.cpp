@@ -31,10 +31,7 @@ struct Fixture
         label = pEntry->findChild<vorel::Label *>();
     }
 
-    QString shown() const
-    {
-        return QString("%1|%2|%3").arg(radio->text(), edit->text(), label->text());
-    }
+    QString shown() const { return QString("%1|%2|%3").arg(radio->text(), edit->text(), label->text()); }
 
     QString visible() const
     {
@@ -70,8 +67,8 @@ void RadioEditCombTest::showsAllThreeUntilAnOptionIsChosen()
 {
     Fixture f;
     QCOMPARE(f.visible(), "111");
-    for (QWidget *pChild : {static_cast<QWidget *>(f.radio), static_cast<QWidget *>(f.edit),
-                            static_cast<QWidget *>(f.label)})
+    for (QWidget *pChild :
+         {static_cast<QWidget *>(f.radio), static_cast<QWidget *>(f.edit), static_cast<QWidget *>(f.label)})
         QVERIFY(pChild->width() >= 90);
     QVERIFY(f.radio->geometry().right() < f.edit->x() && f.edit->geometry().right() < f.label->x());
     QCOMPARE(f.pEntry->GetId(), -1);

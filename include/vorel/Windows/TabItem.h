@@ -58,7 +58,7 @@ private:
     void refreshGeometry();
     void setSelectedTab(bool bSelected);
     void setDropBar(bool bShown, bool bInFront);
-    void paintHorizontal(QPainter *pPainter, const QRectF &bounds, const QRectF &close);
+    void paintHorizontal(QPainter *pPainter, const QRectF &bounds);
 
     QString m_strText;
     QString m_strToolTip;

@@ -57,6 +57,8 @@ void addPushButtons(QWidget *pBody)
     pExport->setToolTip("Exports the selected recording");
     pExport->setCustomToolTip("Main gate, 14:02 to 14:07, about 48 MB");
     auto *pSave = new vorel::PushButton("Save & Close");
+    // The size hint takes the ampersand for a mnemonic and leaves no room for it.
+    pSave->setMinimumWidth(pSave->sizeHint().width() + pSave->fontMetrics().horizontalAdvance('&'));
     auto *pLive = new vorel::PushButton(image("buttons/play"), "Live view");
     pLive->setCheckable(true);
     pLive->setChecked(true);
