@@ -5,12 +5,14 @@ namespace showcase {
 // Each is defined in its own file in pages/.
 void fillFoundationPage(Page *pPage);
 void fillControlsPage(Page *pPage);
+void fillWindowsPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
     static const std::vector<PageEntry> pages = {
         {"foundation", "Foundation", fillFoundationPage},
         {"controls", "Controls", fillControlsPage},
+        {"windows", "Windows", fillWindowsPage},
     };
     return pages;
 }

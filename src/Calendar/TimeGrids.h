@@ -10,8 +10,6 @@ class QTableWidgetItem;
 namespace vorel {
 
 class TimeEdit;
-class HourTimeEditPopup;
-class MinuteTimeEditPopup;
 
 namespace detail {
 
@@ -26,6 +24,7 @@ public:
     {
         const char *szFormName;
         QSize frameSize;
+        QSize tableSize;
         bool bFixedFrame;
         int iColumns;
         QStringList values; ///< Row by row.
@@ -96,6 +95,9 @@ private:
     QPointer<HourTimeEditPopup> m_pHourGrid;
     QPointer<MinuteTimeEditPopup> m_pMinuteGrid;
 };
+
+/// Hides every grid that the owner holds, for the subclasses of an owner, which cannot reach its controllers.
+void hideTimeGrids(QWidget *pOwner);
 
 } // namespace detail
 } // namespace vorel

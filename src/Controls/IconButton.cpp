@@ -38,7 +38,8 @@ void IconButton::SetPixmap(const QPixmap &pixmap)
 
 void IconButton::AnimateShow(bool show)
 {
-    auto *pAnimation = new QPropertyAnimation(this, "m_fIconOpacity");
+    // Owned by the button as well, so that a button destroyed in the middle of a fade takes it along.
+    auto *pAnimation = new QPropertyAnimation(this, "m_fIconOpacity", this);
     pAnimation->setDuration(kFadeDuration);
     pAnimation->setEndValue(show ? 1.0f : 0.0f);
     pAnimation->start(QAbstractAnimation::DeleteWhenStopped);

@@ -9,7 +9,7 @@ namespace {
 
 /// The compiler's date text, such as "Mar 13 2020" or "Mar  3 2020" (the day padded with a blank), as the
 /// number 20200313. A month name it does not know stays as it is, which leaves no number: 0.
-uint buildDateNumber(const QString &strDate)
+uint GetBuildDateNumber(const QString &strDate)
 {
     static const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -34,7 +34,7 @@ DialogAbout::DialogAbout(QObject *parent)
     setDefaultWidget(m_pContentWidget);
     m_pContentWidget->setObjectName("AboutDialog_ID_TARV_CANNOT_BE_MULTI");
 
-    m_pUi->m_labVersionValue->setText(tr(" v2.0.0.3") + " Build" + QString::number(buildDateNumber(__DATE__)));
+    m_pUi->m_labVersionValue->setText(tr(" v2.0.0.3") + " Build" + QString::number(GetBuildDateNumber(__DATE__)));
 
     connect(m_pUi->aboutbtn1, &QPushButton::clicked, this, &DialogAbout::siganlBtn1Clicked);
     connect(m_pUi->aboutbtn2, &QPushButton::clicked, this, &DialogAbout::siganlBtn2Clicked);

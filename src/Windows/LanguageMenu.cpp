@@ -22,9 +22,13 @@ QString blanksAsWideAs(const QFontMetrics &metrics, int iWidth)
 
 } // namespace
 
-LanguageMenu::LanguageMenu(QWidget *parent) : Menu(parent) {}
+LanguageMenu::LanguageMenu(QWidget *parent)
+    : Menu(parent)
+{}
 
-LanguageMenu::LanguageMenu(const QString &title, QWidget *parent) : Menu(title, parent) {}
+LanguageMenu::LanguageMenu(const QString &title, QWidget *parent)
+    : Menu(title, parent)
+{}
 
 LanguageMenu::~LanguageMenu() = default;
 

@@ -4,7 +4,9 @@
 
 namespace vorel {
 
-MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent) {}
+MenuBar::MenuBar(QWidget *parent)
+    : QMenuBar(parent)
+{}
 
 MenuBar::~MenuBar() = default;
 

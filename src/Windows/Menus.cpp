@@ -5,13 +5,19 @@
 
 namespace vorel {
 
-Menu::Menu(QWidget *parent) : QMenu(parent) {}
+Menu::Menu(QWidget *parent)
+    : QMenu(parent)
+{}
 
-Menu::Menu(const QString &title, QWidget *parent) : QMenu(title, parent) {}
+Menu::Menu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
+{}
 
 Menu::~Menu() = default;
 
-WidgetMenu::WidgetMenu(QWidget *parent) : Menu(parent) {}
+WidgetMenu::WidgetMenu(QWidget *parent)
+    : Menu(parent)
+{}
 
 WidgetMenu::~WidgetMenu() = default;
 
@@ -25,7 +31,9 @@ void WidgetMenu::paintEvent(QPaintEvent *pEvent)
     QWidget::paintEvent(pEvent);
 }
 
-TitleMenu::TitleMenu(QWidget *parent) : Menu(parent) {}
+TitleMenu::TitleMenu(QWidget *parent)
+    : Menu(parent)
+{}
 
 TitleMenu::~TitleMenu() = default;
 
@@ -42,7 +50,9 @@ bool TitleMenu::getHelp()
     return true;
 }
 
-FixedIconStyle::FixedIconStyle(int iconSize) : m_iIconSize(iconSize) {}
+FixedIconStyle::FixedIconStyle(int iconSize)
+    : m_iIconSize(iconSize)
+{}
 
 FixedIconStyle::~FixedIconStyle() = default;
 

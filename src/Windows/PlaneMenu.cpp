@@ -14,12 +14,14 @@ bool g_bShadowCheckFree = true;
 
 } // namespace
 
-PlaneMenu::PlaneMenu(QWidget *parent) : QMenu(parent)
+PlaneMenu::PlaneMenu(QWidget *parent)
+    : QMenu(parent)
 {
     Init();
 }
 
-PlaneMenu::PlaneMenu(const QString &title, QWidget *parent) : QMenu(title, parent)
+PlaneMenu::PlaneMenu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
 {
     Init();
 }

@@ -71,7 +71,7 @@ private:
     bool m_bCloseVisible = true;
     int m_iDrawingMode = 0;
     std::unique_ptr<detail::TabSkin> m_pSkin;
-    QSizeF m_size;
+    QSizeF m_size{0, 0};
     QFont m_fontMeasured;
     int m_iTextWidth = -1;
 };

@@ -155,6 +155,7 @@ private:
     void DragCurItem(QGraphicsSceneMouseEvent *pEvent);
     void CommitReorder();
     bool TearOffCurItem(QGraphicsSceneMouseEvent *pEvent);
+    void DragOut(TabItem *pTab, QWidget *pSource);
     void MoveTab(int iFrom, int iTo);
     void MoveOverflowedToFront(int index);
     void FillMenu();

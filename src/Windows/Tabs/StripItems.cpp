@@ -23,7 +23,9 @@ bool inVerticalStrip(const QGraphicsItem *pItem)
 
 } // namespace
 
-ArrowItem::ArrowItem(QGraphicsItem *parent) : QGraphicsObject(parent), m_pSkin(std::make_unique<detail::TabSkin>())
+ArrowItem::ArrowItem(QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_pSkin(std::make_unique<detail::TabSkin>())
 {
     setAcceptHoverEvents(true);
 }
@@ -103,7 +105,9 @@ void ArrowItem::OnMenuHide()
 }
 
 TabBarBackgroundItem::TabBarBackgroundItem(qreal dWidth, qreal dHeight, QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_dWidth(dWidth), m_dHeight(dHeight)
+    : QGraphicsObject(parent)
+    , m_dWidth(dWidth)
+    , m_dHeight(dHeight)
 {
     setAcceptDrops(true);
 }

@@ -28,7 +28,10 @@ void fillDropBar(QPainter *pPainter, const QRectF &bar)
 } // namespace
 
 TabItem::TabItem(const QIcon &icon, const QString &text, QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_strText(text), m_icon(icon), m_pSkin(std::make_unique<detail::TabSkin>())
+    : QGraphicsObject(parent)
+    , m_strText(text)
+    , m_icon(icon)
+    , m_pSkin(std::make_unique<detail::TabSkin>())
 {
     setAcceptDrops(true);
     setAcceptHoverEvents(true);
@@ -51,7 +54,7 @@ QSizeF TabItem::measure()
 {
     const TabScene *pScene = tabScene();
     if (!pScene)
-        return {};
+        return {0, 0};
     if (pScene->GetLayoutDirect() == TabScene::Vertical)
         return kVerticalTab;
     if (m_strText.isEmpty())

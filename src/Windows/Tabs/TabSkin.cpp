@@ -14,11 +14,11 @@ bool samePixmap(const QPixmap &a, const QPixmap &b)
 
 bool looksAlike(const TabSkin &a, const TabSkin &b)
 {
-    return samePixmap(a.pmArrow, b.pmArrow) && samePixmap(a.pmSelArrowItem, b.pmSelArrowItem) &&
-           samePixmap(a.pmHoverArrowItem, b.pmHoverArrowItem) && samePixmap(a.pmUnSelArrowItem, b.pmUnSelArrowItem) &&
-           samePixmap(a.pmSel, b.pmSel) && samePixmap(a.pmUnSel, b.pmUnSel) && samePixmap(a.pmClose, b.pmClose) &&
-           samePixmap(a.pmCloseHover, b.pmCloseHover) && samePixmap(a.pmTabLine, b.pmTabLine) &&
-           a.colorTabText == b.colorTabText;
+    return samePixmap(a.pmArrow, b.pmArrow) && samePixmap(a.pmSelArrowItem, b.pmSelArrowItem)
+           && samePixmap(a.pmHoverArrowItem, b.pmHoverArrowItem) && samePixmap(a.pmUnSelArrowItem, b.pmUnSelArrowItem)
+           && samePixmap(a.pmSel, b.pmSel) && samePixmap(a.pmUnSel, b.pmUnSel) && samePixmap(a.pmClose, b.pmClose)
+           && samePixmap(a.pmCloseHover, b.pmCloseHover) && samePixmap(a.pmTabLine, b.pmTabLine)
+           && a.colorTabText == b.colorTabText;
 }
 
 void fillWithPixmap(QPainter *pPainter, const QRectF &rect, const QPixmap &pixmap)
