@@ -6,6 +6,8 @@ namespace showcase {
 void fillFoundationPage(Page *pPage);
 void fillControlsPage(Page *pPage);
 void fillWindowsPage(Page *pPage);
+void fillDialogsPage(Page *pPage);
+void fillCalendarPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
@@ -13,6 +15,8 @@ const std::vector<PageEntry> &allPages()
         {"foundation", "Foundation", fillFoundationPage},
         {"controls", "Controls", fillControlsPage},
         {"windows", "Windows", fillWindowsPage},
+        {"dialogs", "Dialogs", fillDialogsPage},
+        {"calendar", "Calendar", fillCalendarPage},
     };
     return pages;
 }

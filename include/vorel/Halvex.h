@@ -133,6 +133,7 @@
 #include <vorel/Windows/WidgetSizeFactory.h>
 #include <vorel/Windows/Action.h>
 #include <vorel/Windows/BaseWidgetAction.h>
+#include <vorel/Windows/BuggyLayout.h>
 #include <vorel/Windows/CustomToolBox.h>
 #include <vorel/Windows/DockableWindow.h>
 #include <vorel/Windows/DockWidget.h>
@@ -167,6 +168,8 @@
 #include <vorel/Calendar/YearMonthDayEdit.h>
 
 // ItemViews
+#include <vorel/ItemViews/ItemDataRole.h>
+#include <vorel/ItemViews/ModelKeyMapping.h>
 
 // Charts
 

@@ -12,8 +12,8 @@ namespace vorel {
 /// One side of the period: its calendar, month bar and time field, the value loaded into it, and its grids.
 struct BeginEndCalendarWidget::Column
 {
-    Column(QWidget *pOwner, CalendarWidget *pCalendar_, QLabel *pMonthLabel_, QToolButton *pPrev_,
-           QToolButton *pNext_, TimeEdit *pTimeEdit_, QFrame *pTimeFrame_)
+    Column(QWidget *pOwner, CalendarWidget *pCalendar_, QLabel *pMonthLabel_, QToolButton *pPrev_, QToolButton *pNext_,
+           TimeEdit *pTimeEdit_, QFrame *pTimeFrame_)
         : pCalendar(pCalendar_)
         , pMonthLabel(pMonthLabel_)
         , pPrev(pPrev_)
@@ -21,8 +21,7 @@ struct BeginEndCalendarWidget::Column
         , pTimeEdit(pTimeEdit_)
         , pTimeFrame(pTimeFrame_)
         , grids(pOwner, pTimeEdit_, pTimeFrame_)
-    {
-    }
+    {}
 
     QDateTime picked() const { return QDateTime(pCalendar->GetSelectedDate(), pTimeEdit->time(), Qt::LocalTime); }
 
@@ -44,8 +43,7 @@ struct BeginEndCalendarWidget::Column
 
 BeginEndCalendarWidget::BeginEndCalendarWidget(QWidget *parent, Qt::WindowFlags flags)
     : BeginEndCalendarWidget(parent, false, flags)
-{
-}
+{}
 
 BeginEndCalendarWidget::BeginEndCalendarWidget(QWidget *parent, bool bWithTime, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -55,9 +53,9 @@ BeginEndCalendarWidget::BeginEndCalendarWidget(QWidget *parent, bool bWithTime, 
     m_pBegin = std::make_unique<Column>(this, m_pUi->m_pBeginCalendarWidget, m_pUi->m_pMonthLabelBegin,
                                         m_pUi->m_pPrevMonthBegin, m_pUi->m_pNextMonthBegin, m_pUi->m_pBeginTimeEdit,
                                         m_pUi->m_pBeginTimeBgFrame);
-    m_pEnd = std::make_unique<Column>(this, m_pUi->m_pEndCalendarWidget, m_pUi->m_pMonthLabelEnd,
-                                      m_pUi->m_pPrevMonthEnd, m_pUi->m_pNextMonthEnd, m_pUi->m_pEndTimeEdit,
-                                      m_pUi->m_pEndTimeBgFrame);
+    m_pEnd =
+        std::make_unique<Column>(this, m_pUi->m_pEndCalendarWidget, m_pUi->m_pMonthLabelEnd, m_pUi->m_pPrevMonthEnd,
+                                 m_pUi->m_pNextMonthEnd, m_pUi->m_pEndTimeEdit, m_pUi->m_pEndTimeBgFrame);
     init();
     if (bWithTime) {
         SetWithTime();
@@ -97,8 +95,8 @@ void BeginEndCalendarWidget::SetWithTime()
     for (Column *pColumn : {m_pBegin.get(), m_pEnd.get()}) {
         connect(pColumn->pTimeEdit, &TimeEdit::signalClicked, this, &BeginEndCalendarWidget::OnClickedTimeEdit,
                 Qt::UniqueConnection);
-        connect(pColumn->pCalendar, &CalendarWidget::SignalClicked, this,
-                &BeginEndCalendarWidget::OnHidePopupTimeWnd, Qt::UniqueConnection);
+        connect(pColumn->pCalendar, &CalendarWidget::SignalClicked, this, &BeginEndCalendarWidget::OnHidePopupTimeWnd,
+                Qt::UniqueConnection);
         connect(pColumn->pCalendar, &CalendarWidget::SignalYearMonthChanged, this,
                 &BeginEndCalendarWidget::OnHidePopupTimeWnd, Qt::UniqueConnection);
         pColumn->pTimeFrame->show();
@@ -228,8 +226,8 @@ void BeginEndCalendarWidget::ConfirmDateTimes()
 {
     const QDateTime begin = m_pBegin->picked();
     const QDateTime end = m_pEnd->picked();
-    const bool bChanged = begin.date() != m_pBegin->dtLoaded || end.date() != m_pEnd->dtLoaded ||
-                          begin.time() != m_pBegin->tmLoaded || end.time() != m_pEnd->tmLoaded;
+    const bool bChanged = begin.date() != m_pBegin->dtLoaded || end.date() != m_pEnd->dtLoaded
+                          || begin.time() != m_pBegin->tmLoaded || end.time() != m_pEnd->tmLoaded;
     if (!bChanged)
         return;
     if (begin >= end)
@@ -252,8 +250,8 @@ void BeginEndCalendarWidget::ConfirmDates()
 
 void BeginEndCalendarWidget::Refuse()
 {
-    InformationDlg::ShowInformationAtScreenRightBottom(tr("The start time should be earlier than the end time."),
-                                                       this, false, false, false);
+    InformationDlg::ShowInformationAtScreenRightBottom(tr("The start time should be earlier than the end time."), this,
+                                                       false, false, false);
 }
 
 void BeginEndCalendarWidget::OnPrevMonthClicked()

@@ -25,8 +25,7 @@ CalendarModel::CalendarModel(QObject *parent)
     , m_iShownMonth(m_dtSelected.month())
     , m_dtBegin(m_dtSelected)
     , m_dtEnd(m_dtSelected)
-{
-}
+{}
 
 int CalendarModel::rowCount(const QModelIndex &parent) const
 {

@@ -4,6 +4,7 @@
 
 #include <vorel/Calendar/CalendarWidget.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -202,8 +203,8 @@ void CalendarView::enterEvent(QEvent *pEvent)
 void CalendarView::keyPressEvent(QKeyEvent *pEvent)
 {
     static const QHash<int, CursorAction> actions = {
-        {Qt::Key_Up, MoveUp},     {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
-        {Qt::Key_Right, MoveRight}, {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd},
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},         {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight},   {Qt::Key_Home, MoveHome},         {Qt::Key_End, MoveEnd},
         {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
     };
     const auto action = actions.constFind(pEvent->key());
@@ -266,17 +267,18 @@ QModelIndex CalendarView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 CalendarDelegate::CalendarDelegate(CalendarWidget *pCalendar, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_pCalendar(pCalendar)
-{
-}
+{}
 
 void CalendarDelegate::paint(QPainter *pPainter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(pPainter, option, index);
-    if (!m_pCalendar)
-        return;
+    // The standard painting, with the option filled once for it and for the calendar's own layer.
     QStyleOptionViewItem cellOption = option;
     initStyleOption(&cellOption, index);
-    m_pCalendar->paintCell(pPainter, cellOption, index);
+    const QWidget *pWidget = cellOption.widget;
+    QStyle *pStyle = pWidget ? pWidget->style() : QApplication::style();
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &cellOption, pPainter, pWidget);
+    if (m_pCalendar)
+        m_pCalendar->paintCell(pPainter, cellOption, index);
 }
 
 } // namespace vorel

@@ -398,7 +398,7 @@ void CalendarWidget::paintCell(QPainter *pPainter, const QStyleOptionViewItem &o
         return;
 
     const int iLastColumn = m_pModel->columnCount() - 1;
-    const QPixmap &pixmap = index.column() == 0 ? m_pixLeftWeek
+    const QPixmap &pixmap = index.column() == 0             ? m_pixLeftWeek
                             : index.column() == iLastColumn ? m_pixRightWeek
                                                             : m_pixMidWeek;
     pPainter->save();

@@ -4,8 +4,7 @@ namespace vorel {
 
 DateEdit::DateEdit(QWidget *parent)
     : QDateEdit(parent)
-{
-}
+{}
 
 DateEdit::~DateEdit() = default;
 

@@ -112,8 +112,7 @@ HourTimeEditPopup::HourTimeEditPopup(QWidget *parent)
     : TimeGridPopup({"HourTimeEditPopupClass", QSize(132, 88), QSize(130, 88), true, detail::kColumns,
                      detail::steppedValues(24, 1)},
                     parent)
-{
-}
+{}
 
 HourTimeEditPopup::~HourTimeEditPopup() = default;
 
@@ -121,8 +120,7 @@ MinuteTimeEditPopup::MinuteTimeEditPopup(QWidget *parent)
     : TimeGridPopup({"MinuteTimeEditPopupClass", QSize(130, 49), QSize(130, 49), false, detail::kColumns,
                      detail::steppedValues(12, 5)},
                     parent)
-{
-}
+{}
 
 MinuteTimeEditPopup::~MinuteTimeEditPopup() = default;
 
@@ -132,8 +130,7 @@ TimeFieldGrids::TimeFieldGrids(QWidget *pOwner, TimeEdit *pField, QWidget *pFiel
     : m_pOwner(pOwner)
     , m_pField(pField)
     , m_pFieldFrame(pFieldFrame)
-{
-}
+{}
 
 template <class Grid>
 Grid *TimeFieldGrids::prepared(QPointer<Grid> &pGrid)

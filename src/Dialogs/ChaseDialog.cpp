@@ -11,8 +11,7 @@ namespace vorel {
 
 MovieLabel::MovieLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{}
 
 MovieLabel::~MovieLabel() = default;
 

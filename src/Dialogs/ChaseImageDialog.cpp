@@ -19,8 +19,7 @@ constexpr int kPaintsPerTurn = 150;
 
 CircleLabel::CircleLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{}
 
 CircleLabel::~CircleLabel() = default;
 
@@ -37,12 +36,11 @@ void CircleLabel::paintEvent(QPaintEvent *event)
     painter.rotate(m_iPaintCount * kDegreesPerPaint);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     m_iPaintCount = (m_iPaintCount + 1) % kPaintsPerTurn;
-    painter.drawImage(QRect(-m_image.width() / 2, -m_image.height() / 2, m_image.width(), m_image.height()),
-                      m_image);
+    painter.drawImage(QRect(-m_image.width() / 2, -m_image.height() / 2, m_image.width(), m_image.height()), m_image);
 }
 
-ChaseImageDialog::ChaseImageDialog(QWidget *parent, const QString &imageFile, const QString &title,
-                                   bool cancelVisible, bool titleVisible)
+ChaseImageDialog::ChaseImageDialog(QWidget *parent, const QString &imageFile, const QString &title, bool cancelVisible,
+                                   bool titleVisible)
     : BaseDialog(false, false, false, false, true, true, true, parent)
     , m_pLabel(new CircleLabel(this))
 {

@@ -34,8 +34,7 @@ struct Progress::Form : Ui::ProgressUi
 
 ProgressBar::ProgressBar(QWidget *parent)
     : QProgressBar(parent)
-{
-}
+{}
 
 ProgressBar::~ProgressBar() = default;
 

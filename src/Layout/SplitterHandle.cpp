@@ -14,8 +14,11 @@ const QColor kLineNormal("#EAEAEA");
 
 QString buttonImage(bool bFolded, bool bHovered)
 {
-    const QString strFolder = ":/CommonSkin/Quenby/Images/Quenby/Fold/";
-    return strFolder + (bFolded ? "fold" : "unfold") + (bHovered ? "_hov.png" : "_nor.png");
+    if (bFolded)
+        return bHovered ? ":/CommonSkin/Quenby/Images/Quenby/Fold/fold_hov.png"
+                        : ":/CommonSkin/Quenby/Images/Quenby/Fold/fold_nor.png";
+    return bHovered ? ":/CommonSkin/Quenby/Images/Quenby/Fold/unfold_hov.png"
+                    : ":/CommonSkin/Quenby/Images/Quenby/Fold/unfold_nor.png";
 }
 
 } // namespace

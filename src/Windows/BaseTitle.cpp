@@ -17,8 +17,7 @@ BaseTitle::BaseTitle(bool appButton, bool optionButton, bool minButton, bool max
     , m_pForm(std::make_unique<Form>())
 {
     build(appButton, optionButton, minButton, maxButton, closeButton);
-    setStyleSheet(
-        "QLabel#labelTitle                 {                      color:#ffffff;                  }");
+    setStyleSheet("QLabel#labelTitle                 {                      color:#ffffff;                  }");
 }
 
 BaseTitle::BaseTitle(QWidget *parent)

@@ -56,7 +56,7 @@ void CustomToolBoxPrivate::drop(int iIndex)
     delete dropped.pButton;
 }
 
-void CustomToolBoxPrivate::updateHeaderBackground()
+void CustomToolBoxPrivate::UpdateHeaderBackground()
 {
     for (const Page &page : qAsConst(pages)) {
         if (page.pButton->backgroundRole() != QPalette::Window) {
@@ -130,7 +130,7 @@ int CustomToolBox::InsertItem(int index, QWidget *widget, const QIcon &icon, con
 
     const int iIndex = d_func()->insert(index, {pButton, widget});
     pButton->show();
-    d_func()->updateHeaderBackground();
+    d_func()->UpdateHeaderBackground();
     itemInserted(iIndex);
     return iIndex;
 }
@@ -159,7 +159,7 @@ void CustomToolBox::SetExpandOrCollapseIndex(int index, bool bExpand)
         return;
     pPage->pWidget->setVisible(bExpand);
     pPage->pButton->setSelected(bExpand);
-    d_func()->updateHeaderBackground();
+    d_func()->UpdateHeaderBackground();
     emit SignalExpandOrCollapse(index, bExpand);
 }
 
@@ -264,7 +264,7 @@ QString CustomToolBox::GetItemToolTip(int index) const
 void CustomToolBox::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::StyleChange)
-        d_func()->updateHeaderBackground();
+        d_func()->UpdateHeaderBackground();
     QFrame::changeEvent(pEvent);
 }
 

@@ -52,7 +52,7 @@ public:
     int insert(int iIndex, const Page &page);
     /// Takes the item out of the layout and the list, and deletes its header.
     void drop(int iIndex);
-    void updateHeaderBackground();
+    void UpdateHeaderBackground();
     void onButtonClicked(QObject *pSender);
 
     CustomToolBox *q_ptr = nullptr;

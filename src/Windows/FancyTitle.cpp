@@ -14,8 +14,7 @@ const QPoint g_ptNoPress(-1, -1);
 
 FancyTitle::FancyTitle(QWidget *parent)
     : QFrame(parent)
-{
-}
+{}
 
 FancyTitle::~FancyTitle() = default;
 

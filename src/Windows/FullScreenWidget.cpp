@@ -34,14 +34,14 @@ bool FullScreenWidget::IsFullScreen() const
 void FullScreenWidget::EnterFullScreen()
 {
     if (!IsFullScreen())
-        enter();
+        coverScreen();
     emit SignalScreenChanged();
 }
 
 void FullScreenWidget::ExitFullScreen()
 {
     if (IsFullScreen())
-        exit();
+        returnToWindow();
     emit SignalScreenChanged();
 }
 
@@ -58,7 +58,7 @@ void FullScreenWidget::OnChangeScreen()
     SetFullScreen(!IsFullScreen());
 }
 
-void FullScreenWidget::enter()
+void FullScreenWidget::coverScreen()
 {
     const Qt::WindowFlags flags = windowFlags();
     m_iWindowType = int(flags & kWindowTypeBits);
@@ -74,7 +74,7 @@ void FullScreenWidget::enter()
     }
 }
 
-void FullScreenWidget::exit()
+void FullScreenWidget::returnToWindow()
 {
     const Qt::WindowFlags flags = windowFlags();
     setWindowFlags((flags ^ (Qt::WindowStaysOnTopHint | kWindowTypeBits)) | Qt::WindowFlags(m_iWindowType));

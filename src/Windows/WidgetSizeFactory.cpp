@@ -45,8 +45,7 @@ QRect screenRect(const QWidget *widget, bool bAvailable)
 WidgetSizeFactory::WidgetSizeFactory()
     : m_sizeRestoreMinimum(0, 0)
     , m_sizeRestoreMaximum(10000, 10000)
-{
-}
+{}
 
 WidgetSizeFactory::~WidgetSizeFactory() = default;
 

@@ -31,7 +31,10 @@ struct Range
     vorel::TimeEdit *time(const char *szName) { return widget.findChild<vorel::TimeEdit *>(szName); }
     QString label(const char *szName) { return widget.findChild<QLabel *>(szName)->text(); }
     QString labels() { return label("m_pMonthLabelBegin") + " " + label("m_pMonthLabelEnd"); }
-    void click(const char *szButton) { QTest::mouseClick(widget.findChild<QAbstractButton *>(szButton), Qt::LeftButton); }
+    void click(const char *szButton)
+    {
+        QTest::mouseClick(widget.findChild<QAbstractButton *>(szButton), Qt::LeftButton);
+    }
 
     vorel::BeginEndCalendarWidget widget;
 };
@@ -95,8 +98,10 @@ void BeginEndCalendarTest::confirmsDatesOnlyWhenChangedAndInOrder_data()
     QTest::addColumn<QString>("emitted");
     QTest::addColumn<QString>("toast");
 
-    QTest::newRow("unchanged") << 1 << 5 << "SignalClickedConfirmBtn" << "";
-    QTest::newRow("end moved") << 1 << 7 << "SignalDateChanged(2020-03-01,2020-03-07) SignalClickedConfirmBtn" << "";
+    QTest::newRow("unchanged") << 1 << 5 << "SignalClickedConfirmBtn"
+                               << "";
+    QTest::newRow("end moved") << 1 << 7 << "SignalDateChanged(2020-03-01,2020-03-07) SignalClickedConfirmBtn"
+                               << "";
     QTest::newRow("one day") << 5 << 5 << "SignalClickedConfirmBtn" << kRefusal;
     QTest::newRow("reversed") << 9 << 5 << "SignalClickedConfirmBtn" << kRefusal;
 }
@@ -126,12 +131,13 @@ void BeginEndCalendarTest::confirmsTimesOnlyWhenBeginIsEarlier_data()
     QTest::addColumn<QString>("emitted");
     QTest::addColumn<QString>("toast");
 
-    QTest::newRow("unchanged") << QTime(10, 0) << "SignalClickedConfirmBtn" << "";
+    QTest::newRow("unchanged") << QTime(10, 0) << "SignalClickedConfirmBtn"
+                               << "";
     QTest::newRow("equal after a change") << QTime(9, 0) << "SignalClickedConfirmBtn" << kRefusal;
     QTest::newRow("a second later") << QTime(9, 0, 1)
-                                      << "SignalDateTimeChanged(2020-03-01T09:00:00.000,2020-03-01T09:00:01.000) "
-                                         "SignalClickedConfirmBtn"
-                                      << "";
+                                    << "SignalDateTimeChanged(2020-03-01T09:00:00.000,2020-03-01T09:00:01.000) "
+                                       "SignalClickedConfirmBtn"
+                                    << "";
 }
 
 void BeginEndCalendarTest::confirmsTimesOnlyWhenBeginIsEarlier()

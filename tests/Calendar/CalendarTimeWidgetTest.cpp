@@ -85,10 +85,12 @@ void CalendarTimeWidgetTest::gridWritesTheSectionUnderTheCursor_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QTime>("expected");
 
-    QTest::newRow("hour") << 0 << QByteArray("HourTimeEditPopupClass") << "9" << "14" << QTime(14, 41, 7);
-    QTest::newRow("minute") << 3 << QByteArray("MinuteTimeEditPopupClass") << "" << "55" << QTime(9, 55, 7);
-    QTest::newRow("second not offered") << 6 << QByteArray("MinuteTimeEditPopupClass") << "" << "35"
-                                        << QTime(9, 41, 35);
+    QTest::newRow("hour") << 0 << QByteArray("HourTimeEditPopupClass") << "9"
+                          << "14" << QTime(14, 41, 7);
+    QTest::newRow("minute") << 3 << QByteArray("MinuteTimeEditPopupClass") << ""
+                            << "55" << QTime(9, 55, 7);
+    QTest::newRow("second not offered") << 6 << QByteArray("MinuteTimeEditPopupClass") << ""
+                                        << "35" << QTime(9, 41, 35);
 }
 
 void CalendarTimeWidgetTest::gridWritesTheSectionUnderTheCursor()

@@ -107,8 +107,7 @@ class Deleter : public QObject
 public:
     explicit Deleter(QWidget *pTarget)
         : m_pTarget(pTarget)
-    {
-    }
+    {}
 
 public slots:
     void deleteTarget() { delete m_pTarget.data(); }
@@ -168,16 +167,15 @@ void CalendarWidgetTest::pageLaysOutSixWeeks_data()
     QTest::addColumn<QString>("lastWeek");
 
     // 2020-03-01 is a Sunday, 2020-04-01 a Wednesday.
-    QTest::newRow("month begins on the first weekday") << QDate(2020, 3, 1) << Qt::Sunday << true
-                                                       << "23 24 25 26 27 28 29"
-                                                       << "29 30 31 1 2 3 4";
-    QTest::newRow("week from Monday, 1st on a Wednesday") << QDate(2020, 4, 1) << Qt::Monday << true
-                                                          << "30 31 1 2 3 4 5"
-                                                          << "4 5 6 7 8 9 10";
+    QTest::newRow("month begins on the first weekday")
+        << QDate(2020, 3, 1) << Qt::Sunday << true << "23 24 25 26 27 28 29"
+        << "29 30 31 1 2 3 4";
+    QTest::newRow("week from Monday, 1st on a Wednesday")
+        << QDate(2020, 4, 1) << Qt::Monday << true << "30 31 1 2 3 4 5"
+        << "4 5 6 7 8 9 10";
     QTest::newRow("other months' days hidden") << QDate(2020, 4, 1) << Qt::Monday << false << "_ _ 1 2 3 4 5"
                                                << "_ _ _ _ _ _ _";
-    QTest::newRow("leap February from Saturday") << QDate(2020, 2, 1) << Qt::Saturday << true
-                                                 << "25 26 27 28 29 30 31"
+    QTest::newRow("leap February from Saturday") << QDate(2020, 2, 1) << Qt::Saturday << true << "25 26 27 28 29 30 31"
                                                  << "29 1 2 3 4 5 6";
 }
 
@@ -228,7 +226,8 @@ void CalendarWidgetTest::headerRowFollowsItsFormat()
 void CalendarWidgetTest::modelPassesTheTester()
 {
     auto pCalendar = makeCalendar();
-    QAbstractItemModelTester tester(viewOf(*pCalendar)->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(viewOf(*pCalendar)->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     pCalendar->SetHorizontalHeaderFormat(struCalendarData::NoHeader);
     pCalendar->SetHorizontalHeaderFormat(struCalendarData::EmptyDayNames);
@@ -292,10 +291,10 @@ void CalendarWidgetTest::dragPicksARange_data()
 
     const auto multi = CalendarWidget::MultiSelection;
     const auto single = CalendarWidget::SingleSelection;
-    QTest::newRow("upward over three rows") << multi << QDate(2020, 3, 10) << QDate(2020, 3, 3) << QDate(2020, 3, 3)
-                                            << "3 4 5 6 7 8 9 10"
-                                            << "SignalDateChanged(2020-03-03,2020-03-10) SignalClicked(2020-03-03)"
-                                            << "3 4 5 6 7 8 9 10";
+    QTest::newRow("upward over three rows")
+        << multi << QDate(2020, 3, 10) << QDate(2020, 3, 3) << QDate(2020, 3, 3) << "3 4 5 6 7 8 9 10"
+        << "SignalDateChanged(2020-03-03,2020-03-10) SignalClicked(2020-03-03)"
+        << "3 4 5 6 7 8 9 10";
     QTest::newRow("leftward on one row") << multi << QDate(2020, 3, 13) << QDate(2020, 3, 9) << QDate(2020, 3, 9)
                                          << "9 10 11 12 13"
                                          << "SignalDateChanged(2020-03-09,2020-03-13) SignalClicked(2020-03-09)"
@@ -374,17 +373,28 @@ void CalendarWidgetTest::wheelAndKeysMoveFromTheFocusedDay_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QDate>("selected");
 
-    QTest::newRow("wheel away from the user") << "wheel+120" << "2020-02" << QDate(2020, 3, 15);
-    QTest::newRow("wheel towards the user, twice") << "wheel-240" << "2020-05" << QDate(2020, 3, 15);
-    QTest::newRow("half a notch") << "wheel+60" << "2020-03" << QDate(2020, 3, 15);
-    QTest::newRow("up") << "Up" << "2020-03" << QDate(2020, 3, 8);
-    QTest::newRow("down into April") << "Down" << "2020-03" << QDate(2020, 3, 22);
-    QTest::newRow("left") << "Left" << "2020-03" << QDate(2020, 3, 14);
-    QTest::newRow("right to left: left goes forward") << "rtl Left" << "2020-03" << QDate(2020, 3, 16);
-    QTest::newRow("home") << "Home" << "2020-03" << QDate(2020, 3, 1);
-    QTest::newRow("end") << "End" << "2020-03" << QDate(2020, 3, 31);
-    QTest::newRow("page down") << "PageDown" << "2020-04" << QDate(2020, 4, 15);
-    QTest::newRow("page up") << "PageUp" << "2020-02" << QDate(2020, 2, 15);
+    QTest::newRow("wheel away from the user") << "wheel+120"
+                                              << "2020-02" << QDate(2020, 3, 15);
+    QTest::newRow("wheel towards the user, twice") << "wheel-240"
+                                                   << "2020-05" << QDate(2020, 3, 15);
+    QTest::newRow("half a notch") << "wheel+60"
+                                  << "2020-03" << QDate(2020, 3, 15);
+    QTest::newRow("up") << "Up"
+                        << "2020-03" << QDate(2020, 3, 8);
+    QTest::newRow("down into April") << "Down"
+                                     << "2020-03" << QDate(2020, 3, 22);
+    QTest::newRow("left") << "Left"
+                          << "2020-03" << QDate(2020, 3, 14);
+    QTest::newRow("right to left: left goes forward") << "rtl Left"
+                                                      << "2020-03" << QDate(2020, 3, 16);
+    QTest::newRow("home") << "Home"
+                          << "2020-03" << QDate(2020, 3, 1);
+    QTest::newRow("end") << "End"
+                         << "2020-03" << QDate(2020, 3, 31);
+    QTest::newRow("page down") << "PageDown"
+                               << "2020-04" << QDate(2020, 4, 15);
+    QTest::newRow("page up") << "PageUp"
+                             << "2020-02" << QDate(2020, 2, 15);
 }
 
 void CalendarWidgetTest::wheelAndKeysMoveFromTheFocusedDay()
@@ -405,10 +415,9 @@ void CalendarWidgetTest::wheelAndKeysMoveFromTheFocusedDay()
             pCalendar->setLayoutDirection(Qt::RightToLeft);
             input = input.mid(4);
         }
-        const QMap<QString, Qt::Key> keys = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-                                             {"Left", Qt::Key_Left},     {"Home", Qt::Key_Home},
-                                             {"End", Qt::Key_End},       {"PageDown", Qt::Key_PageDown},
-                                             {"PageUp", Qt::Key_PageUp}};
+        const QMap<QString, Qt::Key> keys = {
+            {"Up", Qt::Key_Up},   {"Down", Qt::Key_Down},         {"Left", Qt::Key_Left},    {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End}, {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp}};
         pressKey(*pCalendar, keys.value(input));
     }
     QCOMPARE(shownPage(*pCalendar), page);
@@ -423,10 +432,14 @@ void CalendarWidgetTest::navigationWithoutAFocusedDayStartsAtTheShownMonth_data(
     QTest::addColumn<QString>("page");
     QTest::addColumn<QDate>("selected");
 
-    QTest::newRow("next month") << "m_pNextMonth" << "2020-06" << QDate(2020, 3, 15);
-    QTest::newRow("previous year") << "m_pPrevYear" << "2019-05" << QDate(2020, 3, 15);
-    QTest::newRow("wheel") << "wheel" << "2020-04" << QDate(2020, 3, 15);
-    QTest::newRow("key") << "Right" << "2020-05" << QDate(2020, 5, 2);
+    QTest::newRow("next month") << "m_pNextMonth"
+                                << "2020-06" << QDate(2020, 3, 15);
+    QTest::newRow("previous year") << "m_pPrevYear"
+                                   << "2019-05" << QDate(2020, 3, 15);
+    QTest::newRow("wheel") << "wheel"
+                           << "2020-04" << QDate(2020, 3, 15);
+    QTest::newRow("key") << "Right"
+                         << "2020-05" << QDate(2020, 5, 2);
 }
 
 void CalendarWidgetTest::navigationWithoutAFocusedDayStartsAtTheShownMonth()

@@ -44,10 +44,19 @@ struct OnWindow
     }
 
     QWidget *popup() { return edit.template findChild<QWidget *>("BeginEndCalendarWidgetClassUi"); }
-    vorel::CalendarWidget *begin() { return popup()->template findChild<vorel::CalendarWidget *>("m_pBeginCalendarWidget"); }
-    vorel::CalendarWidget *end() { return popup()->template findChild<vorel::CalendarWidget *>("m_pEndCalendarWidget"); }
+    vorel::CalendarWidget *begin()
+    {
+        return popup()->template findChild<vorel::CalendarWidget *>("m_pBeginCalendarWidget");
+    }
+    vorel::CalendarWidget *end()
+    {
+        return popup()->template findChild<vorel::CalendarWidget *>("m_pEndCalendarWidget");
+    }
     vorel::TimeEdit *time(const char *szName) { return popup()->template findChild<vorel::TimeEdit *>(szName); }
-    void confirm() { QTest::mouseClick(popup()->template findChild<QAbstractButton *>("m_pConfirmBtn"), Qt::LeftButton); }
+    void confirm()
+    {
+        QTest::mouseClick(popup()->template findChild<QAbstractButton *>("m_pConfirmBtn"), Qt::LeftButton);
+    }
 
     void pickTime(const char *szField, int iPosition, const char *szGrid, const QString &strCell)
     {
@@ -197,8 +206,8 @@ void RangeEditsTest::sevenDayRuleCountsDates_data()
     QTest::addColumn<QDateTime>("end");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("seventh day, last second") << at(1, 0) << at(7, 23, 59, 59)
-                                              << "2020.03.01 00:00:00-2020.03.07 23:59:59";
+    QTest::newRow("seventh day, last second")
+        << at(1, 0) << at(7, 23, 59, 59) << "2020.03.01 00:00:00-2020.03.07 23:59:59";
     QTest::newRow("eighth day, first second") << at(1, 23) << at(8, 0) << "";
     QTest::newRow("end before begin") << at(9, 0) << at(2, 0) << "2020.03.09 00:00:00-2020.03.02 00:00:00";
 }

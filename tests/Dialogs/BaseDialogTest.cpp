@@ -6,6 +6,7 @@
 #include <vorel/Windows/BaseTitle.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -44,8 +45,8 @@ class BaseDialogTest : public QObject
 
 private slots:
     void startsWithPlaceholderAndAllButtons();
-    void confirmAcceptsOrOnlySignals();
-    void cancelClosesThenSignals();
+    void bottomButtonsActOrOnlySignal_data();
+    void bottomButtonsActOrOnlySignal();
     void closeButtonActionCanBeSwitched();
     void doubleClickOnTheTitleDoesNothing();
     void defaultTextIsFilledInOnePass();
@@ -66,8 +67,8 @@ void BaseDialogTest::startsWithPlaceholderAndAllButtons()
     QCOMPARE(dialog.findChild<QStatusBar *>("ToolMainWindow__Statusbar")->size(), QSize(16, 16));
     dialog.show();
     vorel::BaseTitle *pTitle = dialog.baseTitle();
-    QVERIFY(pTitle->appButtonShow() && pTitle->optionButtonShow() && pTitle->minButtonShow() &&
-            pTitle->maxButtonShow() && pTitle->closeButtonShow());
+    QVERIFY(pTitle->appButtonShow() && pTitle->optionButtonShow() && pTitle->minButtonShow() && pTitle->maxButtonShow()
+            && pTitle->closeButtonShow());
     QVERIFY(dialog.isEnabledMinConnection() && dialog.isEnabledMaxConnection() && dialog.isEnabledCloseConnection());
 
     vorel::BaseDialog bare(false, false, false, false, true, false, true);
@@ -76,37 +77,42 @@ void BaseDialogTest::startsWithPlaceholderAndAllButtons()
     QVERIFY(!bare.getConfirmButtom()->isVisible() && !bare.getConfirmButtom()->isEnabled());
 }
 
-void BaseDialogTest::confirmAcceptsOrOnlySignals()
+void BaseDialogTest::bottomButtonsActOrOnlySignal_data()
 {
-    vorel::BaseDialog dialog(nullptr);
-    support::SignalLog log(&dialog, {"signalConfirmButtonClicked", "accepted"});
-    dialog.show();
-    QTest::mouseClick(dialog.getConfirmButtom(), Qt::LeftButton);
-    QCOMPARE(log.take(), "accepted");
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(dialog.isHidden());
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("acting");
+    QTest::addColumn<QString>("signalling");
 
-    dialog.setConfirmButtonBehavior(false);
-    dialog.show();
-    QTest::mouseClick(dialog.getConfirmButtom(), Qt::LeftButton);
-    QCOMPARE(log.take(), "signalConfirmButtonClicked");
-    QVERIFY(dialog.isVisible());
+    QTest::newRow("confirm") << true << "accepted"
+                             << "signalConfirmButtonClicked";
+    QTest::newRow("cancel") << false << "rejected signalCancelButtonClicked"
+                            << "signalCancelButtonClicked";
 }
 
-void BaseDialogTest::cancelClosesThenSignals()
+void BaseDialogTest::bottomButtonsActOrOnlySignal()
 {
+    QFETCH(bool, confirm);
+    QFETCH(QString, acting);
+    QFETCH(QString, signalling);
+
     vorel::BaseDialog dialog(nullptr);
     dialog.setModal(true);
-    support::SignalLog log(&dialog, {"signalCancelButtonClicked", "rejected"});
+    support::SignalLog log(&dialog,
+                           {"accepted", "rejected", "signalConfirmButtonClicked", "signalCancelButtonClicked"});
+    QPushButton *pButton = confirm ? dialog.getConfirmButtom() : dialog.getCancelButtom();
     dialog.show();
-    QTest::mouseClick(dialog.getCancelButtom(), Qt::LeftButton);
-    QCOMPARE(log.take(), "rejected signalCancelButtonClicked");
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(log.take(), acting);
+    QCOMPARE(dialog.result(), int(confirm ? QDialog::Accepted : QDialog::Rejected));
     QVERIFY(dialog.isHidden());
 
-    dialog.setCancelButtonBehavior(false);
+    if (confirm)
+        dialog.setConfirmButtonBehavior(false);
+    else
+        dialog.setCancelButtonBehavior(false);
     dialog.show();
-    QTest::mouseClick(dialog.getCancelButtom(), Qt::LeftButton);
-    QCOMPARE(log.take(), "signalCancelButtonClicked");
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(log.take(), signalling);
     QVERIFY(dialog.isVisible());
 }
 

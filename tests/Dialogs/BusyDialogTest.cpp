@@ -75,6 +75,8 @@ private:
 void BusyDialogTest::addKinds()
 {
     QTest::addColumn<MakeDialog>("make");
+    QTest::newRow("movie") << chase();
+    QTest::newRow("image") << chaseImage();
 }
 
 void BusyDialogTest::endsAtTheNextPoll_data()
@@ -85,10 +87,10 @@ void BusyDialogTest::endsAtTheNextPoll_data()
     QTest::addColumn<QString>("expectedLog");
 
     for (const auto &[szKind, make] : {std::pair("movie", chase()), std::pair("image", chaseImage())}) {
-        QTest::addRow("%s, accept", szKind) << make << QByteArrayList{"OnStopChaseByAccept"}
-                                            << int(QDialog::Accepted) << "accepted";
-        QTest::addRow("%s, reject", szKind) << make << QByteArrayList{"OnStopChaseByReject"}
-                                            << int(QDialog::Rejected) << "SignalCancel";
+        QTest::addRow("%s, accept", szKind)
+            << make << QByteArrayList{"OnStopChaseByAccept"} << int(QDialog::Accepted) << "accepted";
+        QTest::addRow("%s, reject", szKind)
+            << make << QByteArrayList{"OnStopChaseByReject"} << int(QDialog::Rejected) << "SignalCancel";
         QTest::addRow("%s, reject then accept", szKind)
             << make << QByteArrayList{"OnStopChaseByReject", "OnStopChaseByAccept"} << int(QDialog::Accepted)
             << "accepted";
@@ -117,8 +119,6 @@ void BusyDialogTest::endsAtTheNextPoll()
 void BusyDialogTest::stopsAtOnce_data()
 {
     addKinds();
-    QTest::newRow("movie") << chase();
-    QTest::newRow("image") << chaseImage();
 }
 
 void BusyDialogTest::stopsAtOnce()
@@ -141,8 +141,6 @@ void BusyDialogTest::stopsAtOnce()
 void BusyDialogTest::showsOnlyValidPercentages_data()
 {
     addKinds();
-    QTest::newRow("movie") << chase();
-    QTest::newRow("image") << chaseImage();
 }
 
 void BusyDialogTest::showsOnlyValidPercentages()

@@ -28,9 +28,13 @@ void drag(QPoint from, QPoint to)
     QStringList steps{"mousemove", "--sync", number(from.x()), number(from.y()), "mousedown", "1"};
     for (int i = 1; i <= 4; ++i) {
         const QPoint at = from + (to - from) * i / 4;
-        steps << "sleep" << "0.05" << "mousemove" << "--sync" << number(at.x()) << number(at.y());
+        steps << "sleep"
+              << "0.05"
+              << "mousemove"
+              << "--sync" << number(at.x()) << number(at.y());
     }
-    steps << "mouseup" << "1";
+    steps << "mouseup"
+          << "1";
     pointer(steps);
 }
 

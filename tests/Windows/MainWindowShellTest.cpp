@@ -140,7 +140,7 @@ void MainWindowShellTest::putsSpecialWidgetsBesideTheForm()
 void MainWindowShellTest::dropsTheAboutPanelFromTheSystemMenu()
 {
     ToolMainWindow window;
-    window.setGeometry(300, 200, 700, 400);
+    window.setGeometry(0, 0, 600, 400);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QToolButton *pButton = window.winTitle()->windowTitleButton(vorel::WindowTitle::BtnSystemMenu);

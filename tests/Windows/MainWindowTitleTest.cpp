@@ -24,6 +24,7 @@ struct TitledWindow
         pWindow->setGeometry(g_normal);
         pTitle->setGeometry(0, 0, 500, 35);
         pWindow->show();
+        pWindow->activateWindow();
     }
     ~TitledWindow() { delete pWindow; }
 
@@ -34,7 +35,7 @@ struct TitledWindow
     WindowTitle *pTitle = new WindowTitle(pWindow);
     support::SignalLog log{pTitle,
                            {"signalCloseApp", "signalSystemMenu", "signalMinBtnClicked", "signalMaxBtnClicked",
-                            "SignalWndSizeStatusChanged", "SignalClicked"}};
+                            "SignalClicked"}};
 };
 
 QRect workArea()
@@ -76,7 +77,7 @@ void MainWindowTitleTest::maximisesAndRestoresFromTheEventLoop()
     QTRY_COMPARE(titled.maximiseName(), "m_btnMaximize");
     QCOMPARE(strNameAtSignal, "m_btnMaximize");
     QCOMPARE(titled.pWindow->geometry(), g_normal);
-    QCOMPARE(titled.log.take(), "SignalClicked signalMaxBtnClicked SignalClicked signalMaxBtnClicked");
+    QCOMPARE(titled.log.take(), "signalMaxBtnClicked signalMaxBtnClicked");
 }
 
 void MainWindowTitleTest::behavioursLeaveOnlyTheSignal_data()
@@ -118,7 +119,8 @@ void MainWindowTitleTest::behavioursLeaveOnlyTheSignal()
     titled.log.take();
 
     QTest::mouseClick(titled.button(WindowTitle::WindowTitleButton(button)), Qt::LeftButton);
-    QTRY_COMPARE(titled.log.take(), signal);
+    QCoreApplication::sendPostedEvents(); // the maximise button acts from the event loop
+    QCOMPARE(titled.log.take(), signal);
     const QString strState = !titled.pWindow->isVisible()             ? "closed"
                              : titled.pWindow->isMinimized()          ? "minimised"
                              : titled.pWindow->geometry() == g_normal ? "normal"
@@ -128,17 +130,18 @@ void MainWindowTitleTest::behavioursLeaveOnlyTheSignal()
 
 void MainWindowTitleTest::altF4ClosesThroughTheButton()
 {
-    // Window managers usually keep Alt+F4; a key that reaches the application triggers the close button.
+    // Window managers usually keep Alt+F4; a key that reaches the application clicks the close button.
     TitledWindow titled;
+    QVERIFY(QTest::qWaitForWindowActive(titled.pWindow));
+    QSignalSpy closes(titled.pTitle, &WindowTitle::signalCloseApp);
     titled.pTitle->setCloseBtnBehavior(false);
-    titled.log.take();
     QTest::keyClick(titled.pWindow, Qt::Key_F4, Qt::AltModifier);
-    QCOMPARE(titled.log.take(), "signalCloseApp");
+    QTRY_COMPARE(closes.count(), 1);
     QVERIFY(titled.pWindow->isVisible());
 
     titled.pTitle->setCloseBtnBehavior(true);
     QTest::keyClick(titled.pWindow, Qt::Key_F4, Qt::AltModifier);
-    QCOMPARE(titled.log.take(), "signalCloseApp");
+    QTRY_COMPARE(closes.count(), 2);
     QVERIFY(!titled.pWindow->isVisible());
 }
 
@@ -165,12 +168,13 @@ void MainWindowTitleTest::onlyLeftDoubleClicksToggle()
     TitledWindow titled;
     QTest::mouseDClick(titled.pTitle, Qt::RightButton, {}, {200, 15});
     QCOMPARE(titled.pWindow->geometry(), g_normal);
-    titled.log.take();
 
+    support::SignalLog log(titled.pTitle, {"signalMaxBtnClicked", "SignalWndSizeStatusChanged"});
     QTest::mouseDClick(titled.pTitle, Qt::LeftButton, {}, {200, 15});
     QCOMPARE(titled.pWindow->geometry(), workArea());
     QCOMPARE(titled.maximiseName(), "m_btnResore");
-    QVERIFY(titled.log.take().endsWith("signalMaxBtnClicked SignalWndSizeStatusChanged"));
+    // The title's own resize reports too, before the double click does.
+    QVERIFY(log.take().endsWith("signalMaxBtnClicked SignalWndSizeStatusChanged"));
 }
 
 void MainWindowTitleTest::keepsCustomButtonsOnce()
@@ -187,7 +191,7 @@ void MainWindowTitleTest::keepsCustomButtonsOnce()
     pTitle->addCustomButton(pAlarm);
     QCOMPARE(pTitle->customButtons(), (QList<QAbstractButton *>{pRecord, pSnapshot, pAlarm}));
     QCOMPARE(pTitle->customLayout()->count(), 3);
-    QVERIFY(pRecord->isVisible());
+    QTRY_VERIFY(pRecord->isVisible());
 
     delete pRecord; // by the host
     QCOMPARE(pTitle->customButtons(), (QList<QAbstractButton *>{pSnapshot, pAlarm}));

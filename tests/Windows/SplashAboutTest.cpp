@@ -150,8 +150,7 @@ void SplashAboutTest::aboutBottomButtonVisibility_data()
         << false << "aboutbtn1" << QList<bool>{true} << "aboutLine1 aboutbtn1 aboutbtn2";
     QTest::newRow("shown, kept") << true << "aboutbtn1" << QList<bool>{true}
                                  << "aboutLine1 aboutLine2 aboutbtn1 aboutbtn2";
-    QTest::newRow("shown, first hidden") << true << "aboutbtn1" << QList<bool>{false}
-                                         << "aboutLine1 aboutbtn2";
+    QTest::newRow("shown, first hidden") << true << "aboutbtn1" << QList<bool>{false} << "aboutLine1 aboutbtn2";
     QTest::newRow("hidden twice: the other button is not asked")
         << true << "aboutbtn1" << QList<bool>{false, false} << "aboutbtn2";
     QTest::newRow("second hidden twice") << true << "aboutbtn2" << QList<bool>{false, false} << "aboutbtn1";

@@ -66,7 +66,8 @@ void TitleBarTest::dragsItsWindow_data()
     QTest::addColumn<QPoint>("expected");
     QTest::addColumn<QString>("expectedLog");
 
-    QTest::newRow("left drag") << int(Qt::LeftButton) << true << QPoint(130, 90) << "SignalClicked SingalMovePoint(130:90)";
+    QTest::newRow("left drag") << int(Qt::LeftButton) << true << QPoint(130, 90)
+                               << "SignalClicked SingalMovePoint(130:90)";
     QTest::newRow("right button") << int(Qt::RightButton) << true << g_ptWindow << "SignalClicked";
     QTest::newRow("moving off") << int(Qt::LeftButton) << false << g_ptWindow << "SignalClicked";
 }
@@ -192,7 +193,8 @@ void TitleBarTest::buttonsShowOnlyInAShownWindow()
 void TitleBarTest::settersSignalEveryTime()
 {
     vorel::BaseTitle title(nullptr);
-    support::SignalLog log(&title, {"signalMinButtonShowChanged", "signalCloseButtonShowChanged", "signalTitleChanged"});
+    support::SignalLog log(&title,
+                           {"signalMinButtonShowChanged", "signalCloseButtonShowChanged", "signalTitleChanged"});
     title.setMinButtonShow(true);
     title.setMinButtonShow(true);
     title.setCloseButtonShow(false);

@@ -90,14 +90,11 @@ void WidgetChooserTest::pagesThroughAvailableWidgets_data()
     QTest::newRow("a shown one hidden") << QStringList{"add 7", "hide 2"} << "1 3 4 5 6 -+";
     QTest::newRow("shown again") << QStringList{"add 7", "hide 2", "show 2"} << "1 2 3 4 5 -+";
     // Positions, not available widgets, are stepped over: the first step shows the same five.
-    QTest::newRow("first hidden, stepped on")
-        << QStringList{"add 7", "hide 1", "next"} << "2 3 4 5 6 ++";
-    QTest::newRow("first hidden, the last reached")
-        << QStringList{"add 7", "hide 1", "next", "next"} << "3 4 5 6 7 +-";
+    QTest::newRow("first hidden, stepped on") << QStringList{"add 7", "hide 1", "next"} << "2 3 4 5 6 ++";
+    QTest::newRow("first hidden, the last reached") << QStringList{"add 7", "hide 1", "next", "next"} << "3 4 5 6 7 +-";
     QTest::newRow("shown from outside, paged out and back")
         << QStringList{"add 7", "show 1", "next", "previous"} << "1 2 3 4 5 -+";
-    QTest::newRow("nothing left behind the strip")
-        << QStringList{"add 7", "next", "hide 6", "hide 7"} << "2 3 4 5 +-";
+    QTest::newRow("nothing left behind the strip") << QStringList{"add 7", "next", "hide 6", "hide 7"} << "2 3 4 5 +-";
     QTest::newRow("hidden behind the strip") << QStringList{"add 6", "hide 6"} << "1 2 3 4 5 --";
     QTest::newRow("a shown one deleted") << QStringList{"add 7", "delete 3", "next"} << "2 4 5 6 7 +-";
 }

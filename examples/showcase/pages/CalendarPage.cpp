@@ -5,6 +5,7 @@
 #include <vorel/Calendar/CalendarWidget.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -20,16 +21,6 @@ QDate today()
     return sampleNow().date();
 }
 
-vorel::CalendarWidget *makeCalendar(const QString &strName = {})
-{
-    auto *pCalendar = new vorel::CalendarWidget;
-    if (!strName.isEmpty())
-        pCalendar->setObjectName(strName);
-    pCalendar->SetFirstDayOfWeek(Qt::Monday);
-    pCalendar->SetSelectedDate(today());
-    return pCalendar;
-}
-
 /// Continuous recording on most days before today, with alarms on some; nothing on the days the site was down.
 void markRecordings(vorel::CalendarWidget *pCalendar)
 {
@@ -41,106 +32,140 @@ void markRecordings(vorel::CalendarWidget *pCalendar)
     }
 }
 
-QVBoxLayout *column(QWidget *pBody, QWidget *pCalendar, const QString &strHint)
+/// The month calendars stand side by side in one card, each with its caption above and a note below.
+class CalendarRow
 {
-    auto *pLayout = new QVBoxLayout(pBody);
-    pLayout->addWidget(pCalendar, 0, Qt::AlignHCenter);
-    pLayout->addWidget(makeHint(strHint));
-    return pLayout;
-}
+public:
+    explicit CalendarRow(QWidget *pBody)
+        : m_pRow(new QHBoxLayout(pBody))
+    {
+        m_pRow->setContentsMargins(6, 2, 6, 2);
+        m_pRow->setSpacing(18);
+    }
 
-void addRecordingDays(Page *pPage)
+    ~CalendarRow() { m_pRow->addStretch(); }
+
+    vorel::CalendarWidget *add(const QString &strCaption, QLabel *pNote, const QString &strName = {})
+    {
+        auto *pCalendar = new vorel::CalendarWidget;
+        if (!strName.isEmpty())
+            pCalendar->setObjectName(strName);
+        pCalendar->SetFirstDayOfWeek(Qt::Monday);
+        pCalendar->SetSelectedDate(today());
+
+        auto *pCaption = new QLabel(strCaption);
+        pCaption->setObjectName("calendarCaption");
+        pNote->setWordWrap(true);
+        pNote->setFixedWidth(pCalendar->width());
+        pNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        auto *pColumn = new QVBoxLayout;
+        pColumn->setSpacing(4);
+        pColumn->addWidget(pCaption);
+        pColumn->addWidget(pCalendar);
+        pColumn->addWidget(pNote, 1);
+        m_pRow->addLayout(pColumn);
+        return pCalendar;
+    }
+
+private:
+    QHBoxLayout *m_pRow = nullptr;
+};
+
+void addRecordingDays(CalendarRow &row)
 {
-    auto *pCalendar = makeCalendar();
+    auto *pStatus = makeHint("");
+    auto *pCalendar = row.add("Recordings by day", pStatus);
     markRecordings(pCalendar);
-    auto *pStatus = new QLabel;
     const auto report = [=](const QDate &date) {
         const QColor mark = pCalendar->GetColorByTickType(date);
-        const QString strWhat = !mark.isValid() ? "no recordings" : mark == kAlarm ? "recordings with alarms"
-                                                                                   : "continuous recording";
+        const QString strWhat = !mark.isValid()  ? "nothing recorded"
+                                : mark == kAlarm ? "recorded, with alarms"
+                                                 : "recorded all day";
         pStatus->setText(QString("Main gate, %1: %2").arg(date.toString("yyyy-MM-dd"), strWhat));
     };
     QObject::connect(pCalendar, &vorel::CalendarWidget::SignalClicked, pStatus, report);
     report(pCalendar->GetSelectedDate());
-
-    QWidget *pBody = pPage->addCard("Recordings by day", 0, 0);
-    column(pBody, pCalendar, "Green corners: recorded. Red: recorded with alarms.")->addWidget(pStatus);
 }
 
-void addRangeSelection(Page *pPage)
+void addRangeSelection(CalendarRow &row)
 {
-    auto *pCalendar = makeCalendar();
+    auto *pStatus = makeHint("");
+    auto *pCalendar = row.add("Days to export (drag)", pStatus);
     pCalendar->SetSelectionMode(vorel::CalendarWidget::MultiSelection);
     markRecordings(pCalendar);
     pCalendar->SetSelectedDate(today().addDays(-9), today().addDays(-2));
-    auto *pStatus = new QLabel;
     const auto report = [=] {
         QDate begin, end;
         pCalendar->GetSelectedDate(begin, end);
-        pStatus->setText(QString("Export %1 to %2").arg(begin.toString("MM-dd"), end.toString("MM-dd")));
+        pStatus->setText(QString("Export %1 to %2, Loading dock").arg(begin.toString("MM-dd"), end.toString("MM-dd")));
     };
     QObject::connect(pCalendar, &vorel::CalendarWidget::SignalDateChanged, pStatus, report);
     report();
-
-    QWidget *pBody = pPage->addCard("Days to export", 0, 1);
-    column(pBody, pCalendar, "Drag across the days to export.")->addWidget(pStatus);
 }
 
-void addRetention(Page *pPage)
+void addRetention(CalendarRow &row)
 {
-    auto *pCalendar = makeCalendar();
+    auto *pCalendar = row.add("Retention period", makeHint("Only the last 30 days are kept; later pages are closed."));
     pCalendar->SetDateRange(today().addDays(-30), today());
     markRecordings(pCalendar);
-    QWidget *pBody = pPage->addCard("Within the retention period", 0, 2);
-    column(pBody, pCalendar, "Only the last 30 days are kept; earlier days are greyed and later pages closed.");
 }
 
-void addCalendarEdit(Page *pPage)
+void addWeekPictures(CalendarRow &row)
 {
-    QWidget *pBody = pPage->addCard("Calendar edit form", 1, 0);
-    QFormLayout *pForm = makeForm(pBody);
+    // The theme gives this one its pictures behind the day names.
+    auto *pCalendar = row.add("This month only", makeHint("Week pictures from the style sheet."), "weekPictures");
+    pCalendar->SetOtherDayShown(false);
+    pCalendar->SetDayMarkColor(today().addDays(-1), kAlarm);
+}
+
+void addDisabled(CalendarRow &row)
+{
+    auto *pCalendar = row.add("Disabled", makeHint("While the archive is being rebuilt."));
+    markRecordings(pCalendar);
+    pCalendar->setEnabled(false);
+}
+
+void addCalendarEdits(Page *pPage)
+{
+    QWidget *pBody = pPage->addCard("Calendar edit form", 1, 0, 1, 3);
+    // One line of fields: the card keeps that height and leaves the rest of the page to the pickers.
+    pBody->parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *pRow = new QHBoxLayout(pBody);
+    pRow->setContentsMargins(6, 2, 6, 2);
     const auto addEdit = [=](const QString &strLabel, const QString &strText, bool bEnabled) {
         auto *pEdit = new vorel::CalendarEdit;
         pEdit->findChild<QLineEdit *>("m_lineEditCalendar")->setText(strText);
         pEdit->setEnabled(bEnabled);
-        pForm->addRow(strLabel, pEdit);
+        pRow->addWidget(new QLabel(strLabel));
+        pRow->addWidget(pEdit);
+        pRow->addSpacing(18);
     };
     addEdit("Archive from", today().addDays(-7).toString("yyyy-MM-dd"), true);
     addEdit("Archive to", today().toString("yyyy-MM-dd"), true);
     addEdit("Locked by policy", "2024-01-01", false);
-    pForm->addRow(makeHint("A plain field and button, for forms that open their own picker."));
-}
-
-void addWeekPictures(Page *pPage)
-{
-    // The theme gives this one its pictures behind the day names.
-    auto *pCalendar = makeCalendar("weekPictures");
-    pCalendar->SetHorizontalHeaderFormat(vorel::struCalendarData::SingleLetterDayNames);
-    pCalendar->SetOtherDayShown(false);
-    QWidget *pBody = pPage->addCard("Week pictures, this month only", 1, 1);
-    column(pBody, pCalendar, "Pictures behind the day names come from the style sheet.");
-}
-
-void addDisabled(Page *pPage)
-{
-    auto *pCalendar = makeCalendar();
-    markRecordings(pCalendar);
-    pCalendar->setEnabled(false);
-    QWidget *pBody = pPage->addCard("Disabled", 1, 2);
-    column(pBody, pCalendar, "While the archive is being rebuilt.");
+    pRow->addWidget(makeHint("A plain field and button, for forms that open their own picker."), 1);
 }
 
 } // namespace
 
+// In pages/calendar/PickerCards.cpp.
+void addPickerCards(Page *pPage, int iRow);
+
 // Rows 0 and 1 hold the month calendars and the edit form; the pickers built on them follow from row 2.
 void fillCalendarPage(Page *pPage)
 {
-    addRecordingDays(pPage);
-    addRangeSelection(pPage);
-    addRetention(pPage);
-    addCalendarEdit(pPage);
-    addWeekPictures(pPage);
-    addDisabled(pPage);
+    {
+        QWidget *pBody = pPage->addCard("Month calendars", 0, 0, 1, 3);
+        pBody->parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        CalendarRow row(pBody);
+        addRecordingDays(row);
+        addRangeSelection(row);
+        addRetention(row);
+        addWeekPictures(row);
+        addDisabled(row);
+    }
+    addCalendarEdits(pPage);
+    addPickerCards(pPage, 2);
 }
 
 } // namespace showcase

@@ -42,8 +42,7 @@ public:
     /// The first five flags choose the title bar's buttons (see BaseTitle), the last two Confirm and Cancel; a
     /// button left out is hidden and disabled.
     BaseDialog(bool appButton = true, bool optionButton = true, bool minButton = true, bool maxButton = true,
-               bool closeButton = true, bool confirmButton = true, bool cancelButton = true,
-               QWidget *parent = nullptr);
+               bool closeButton = true, bool confirmButton = true, bool cancelButton = true, QWidget *parent = nullptr);
     ~BaseDialog() override;
 
     /// The widget to build a form on; created on the first call, which removes the placeholder, and never null.

@@ -16,8 +16,8 @@ namespace vorel {
 /// Use the static functions. Each builds a box, runs it with exec(), destroys it and returns the result. The
 /// text may be rich text. The box is sized to its text without wrapping, never smaller than 302 x 227. The
 /// parent (which centres the box) may be deleted while the box runs: the box goes with it and the result is
-/// QDialog::Rejected. Style-sheet hooks beside the shell's: "WarnDlgClass" (the body), "m_pIconLabel",
-/// "m_pInfoLabel".
+/// QDialog::Rejected. Its "Close" is translated in the context "vorel::WarningDlg". Style-sheet hooks beside the
+/// shell's: "WarnDlgClass" (the body), "m_pIconLabel", "m_pInfoLabel".
 class HALVEX_EXPORT WarningDlg : public BaseDialog
 {
     Q_OBJECT

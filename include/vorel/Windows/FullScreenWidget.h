@@ -47,8 +47,8 @@ protected:
     void closeEvent(QCloseEvent *pEvent) override;
 
 private:
-    void enter();
-    void exit();
+    void coverScreen();
+    void returnToWindow();
 
     int m_iWindowType = 0;
     QPointer<QWidget> m_pHiddenWindow;

@@ -64,6 +64,7 @@ void addDisplays(QWidget *pBody)
     pGrid->addWidget(makeHint("Loading dock at full resolution"), 1, 0);
     pGrid->addWidget(pCaption, 1, 1);
     pGrid->addWidget(pScale, 2, 0, 1, 2);
+    pGrid->setRowStretch(3, 1);
 }
 
 void addCover(QWidget *pBody)
@@ -100,12 +101,12 @@ QWidget *makeCameraTile(int iCamera)
     auto *pLayout = new QVBoxLayout(pTile);
     pLayout->setContentsMargins(3, 3, 3, 3);
     pLayout->setSpacing(2);
-    auto *pPicture = new vorel::DisplayWidget(cameraPicture(iCamera, {160, 90}));
-    pPicture->setFixedSize(112, 63);
+    auto *pPicture = new vorel::DisplayWidget(cameraPicture(iCamera, {320, 180}));
+    pPicture->setFixedSize(192, 108);
     auto *pName = new QLabel(cameraName(iCamera));
     pName->setObjectName("tileName");
     pName->setAlignment(Qt::AlignHCenter);
-    pLayout->addWidget(pPicture);
+    pLayout->addWidget(pPicture, 0, Qt::AlignHCenter);
     pLayout->addWidget(pName);
     return pTile;
 }
@@ -148,7 +149,7 @@ void addTitles(QWidget *pBody)
         pBar->SetTitleIcon(QPixmap(":/images/base/camera.png"));
         pBar->SetTitle(strTitle);
         pBar->SetLayoutContentsMargins(8, 2, 4, 2);
-        pBar->SetLayoutSpacing(2);
+        pBar->SetLayoutSpacing(6);
         for (const QString &strButton : buttons)
             pBar->AddWidget(makeTitleButton(strButton, strButton));
         pBar->setFixedHeight(32);
