@@ -6,6 +6,7 @@ namespace showcase {
 void fillFoundationPage(Page *pPage);
 void fillControlsPage(Page *pPage);
 void fillWindowsPage(Page *pPage);
+void fillLayoutsPage(Page *pPage);
 void fillDialogsPage(Page *pPage);
 void fillCalendarPage(Page *pPage);
 
@@ -15,6 +16,7 @@ const std::vector<PageEntry> &allPages()
         {"foundation", "Foundation", fillFoundationPage},
         {"controls", "Controls", fillControlsPage},
         {"windows", "Windows", fillWindowsPage},
+        {"layouts", "Layouts", fillLayoutsPage},
         {"dialogs", "Dialogs", fillDialogsPage},
         {"calendar", "Calendar", fillCalendarPage},
     };

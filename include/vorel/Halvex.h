@@ -170,6 +170,21 @@
 // ItemViews
 #include <vorel/ItemViews/ItemDataRole.h>
 #include <vorel/ItemViews/ModelKeyMapping.h>
+#include <vorel/ItemViews/AbstractItemView.h>
+#include <vorel/ItemViews/AbstractItemViewDelegate.h>
+#include <vorel/ItemViews/CellListWidget.h>
+#include <vorel/ItemViews/HeaderView.h>
+#include <vorel/ItemViews/ItemEditorFactory.h>
+#include <vorel/ItemViews/ListWidget.h>
+#include <vorel/ItemViews/StyleOptionViewItemV5.h>
+#include <vorel/ItemViews/TreeView.h>
+#include <vorel/ItemViews/IpStandardItem.h>
+#include <vorel/ItemViews/SecondarySortFilterModel.h>
+#include <vorel/ItemViews/SortFilterModel.h>
+#include <vorel/ItemViews/StandardItem.h>
+#include <vorel/ItemViews/StandardItemModel.h>
+#include <vorel/ItemViews/TreeViewItem.h>
+#include <vorel/ItemViews/TreeViewModel.h>
 
 // Charts
 

@@ -155,7 +155,7 @@ void RankSlider::PaintNames(QPainter &painter, const QRect &groove)
         QRect label = painter.boundingRect(rect(), Qt::AlignLeft, strName);
         if (bHorizontal) {
             const int x = groove.left() + iRank * iStep;
-            label.moveBottom(rect().bottom() + 3);
+            label.moveBottom(rect().bottom());
             if (iRank == 0)
                 label.moveLeft(x + 2);
             else if (iRank == iLast)

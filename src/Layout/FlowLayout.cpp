@@ -9,8 +9,8 @@ namespace {
 // The margin that all four sides share, or -1 when they differ.
 int uniformMargin(const QMargins &margins)
 {
-    const bool bUniform = margins.left() == margins.top() && margins.top() == margins.right()
-                          && margins.right() == margins.bottom();
+    const bool bUniform =
+        margins.left() == margins.top() && margins.top() == margins.right() && margins.right() == margins.bottom();
     return bUniform ? margins.left() : -1;
 }
 
@@ -26,8 +26,7 @@ FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
 
 FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
     : FlowLayout(nullptr, margin, hSpacing, vSpacing)
-{
-}
+{}
 
 FlowLayout::~FlowLayout()
 {

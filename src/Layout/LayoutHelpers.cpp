@@ -36,8 +36,7 @@ void LayoutFunction::RemoveAllItem(QLayout *layout)
 
 HBoxLayout::HBoxLayout(QWidget *parent)
     : QBoxLayout(QBoxLayout::LeftToRight, parent)
-{
-}
+{}
 
 void HBoxLayout::AddWidget(QWidget *widget)
 {
@@ -104,8 +103,7 @@ int HBoxLayout::IndexOfItem(QLayoutItem *item) const
 WidgetItem::WidgetItem(QWidget *widget, Qt::Alignment alignment)
     : QWidgetItem(widget)
     , m_placement(alignment)
-{
-}
+{}
 
 void WidgetItem::setGeometry(const QRect &rect)
 {

@@ -5,13 +5,11 @@ namespace vorel {
 
 Splitter::Splitter(QWidget *parent)
     : QSplitter(parent)
-{
-}
+{}
 
 Splitter::Splitter(Qt::Orientation orientation, QWidget *parent)
     : QSplitter(orientation, parent)
-{
-}
+{}
 
 QSplitterHandle *Splitter::createHandle()
 {

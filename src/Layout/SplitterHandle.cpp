@@ -25,8 +25,7 @@ QString buttonImage(bool bFolded, bool bHovered)
 
 SplitterHandle::SplitterHandle(Qt::Orientation orientation, QSplitter *parent)
     : QSplitterHandle(orientation, parent)
-{
-}
+{}
 
 void SplitterHandle::setShowUp(bool value)
 {

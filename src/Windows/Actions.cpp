@@ -83,8 +83,7 @@ void Action::OnChanged()
 
 WidgetAction::WidgetAction(QObject *parent)
     : QWidgetAction(parent)
-{
-}
+{}
 
 WidgetAction::~WidgetAction() = default;
 

@@ -20,8 +20,7 @@ constexpr int kPopupPadding = 10;
 
 BuggyLayout::BuggyLayout(QWidget *parent)
     : BuggyLayout(Qt::Horizontal, parent)
-{
-}
+{}
 
 BuggyLayout::BuggyLayout(Qt::Orientation orientation, QWidget *parent)
     : Widget(parent)
@@ -166,8 +165,8 @@ void BuggyLayout::updateWidget()
     QVector<int> lengths;
     for (const QWidget *pWidget : widgets)
         lengths << axis.length(pWidget->size());
-    const int iFits = detail::widgetsThatFit(lengths, axis.length(size()), axis.margins(getInLayout()->contentsMargins()),
-                                             axis.length(pButton->size()));
+    const int iFits = detail::widgetsThatFit(
+        lengths, axis.length(size()), axis.margins(getInLayout()->contentsMargins()), axis.length(pButton->size()));
 
     // A layout given a widget it already holds would hold it twice until it has laid it out once.
     int iPopupWidth = 0;

@@ -9,8 +9,7 @@ namespace vorel {
 
 CustomToolBoxPrivate::CustomToolBoxPrivate(CustomToolBox *pBox)
     : q_ptr(pBox)
-{
-}
+{}
 
 QVBoxLayout *CustomToolBoxPrivate::layout() const
 {
@@ -68,8 +67,8 @@ void CustomToolBoxPrivate::UpdateHeaderBackground()
 
 void CustomToolBoxPrivate::onButtonClicked(QObject *pSender)
 {
-    const auto found = std::find_if(pages.cbegin(), pages.cend(),
-                                    [&](const Page &page) { return page.pButton == pSender; });
+    const auto found =
+        std::find_if(pages.cbegin(), pages.cend(), [&](const Page &page) { return page.pButton == pSender; });
     if (found == pages.cend())
         return;
     const int iIndex = q_ptr->IndexOf(found->pWidget);

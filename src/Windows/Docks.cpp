@@ -41,8 +41,7 @@ void moveGridWidgets(QGridLayout *pFrom, QGridLayout *pTo)
 
 DockableWindow::DockableWindow(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 DockableWindow::~DockableWindow() = default;
 

@@ -11,8 +11,7 @@ struct FoldAxis
 {
     explicit FoldAxis(Qt::Orientation orientation)
         : bHorizontal(orientation == Qt::Horizontal)
-    {
-    }
+    {}
 
     int length(QSize size) const { return bHorizontal ? size.width() : size.height(); }
     /// The leading and the trailing margin together.

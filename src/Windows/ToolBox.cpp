@@ -4,8 +4,7 @@ namespace vorel {
 
 ToolBox::ToolBox(QWidget *parent)
     : QToolBox(parent)
-{
-}
+{}
 
 ToolBox::~ToolBox() = default;
 

@@ -135,6 +135,7 @@ private slots:
     void dragPicksARange_data();
     void dragPicksARange();
     void daysOutsideTheBoundsCannotBePicked();
+    void daysOutsideTheBoundsAreGreyed();
     void wheelAndKeysMoveFromTheFocusedDay_data();
     void wheelAndKeysMoveFromTheFocusedDay();
     void navigationWithoutAFocusedDayStartsAtTheShownMonth_data();
@@ -365,6 +366,27 @@ void CalendarWidgetTest::daysOutsideTheBoundsCannotBePicked()
     clickDate(*pCalendar, QDate(2020, 3, 10));
     pressKey(*pCalendar, Qt::Key_Right);
     QCOMPARE(log.take(), "");
+}
+
+void CalendarWidgetTest::daysOutsideTheBoundsAreGreyed()
+{
+    auto pCalendar = makeCalendar();
+    QPalette palette = pCalendar->palette();
+    palette.setColor(QPalette::Window, QColor(90, 90, 90));
+    palette.setColor(QPalette::Base, QColor(10, 10, 10));
+    pCalendar->setPalette(palette);
+    pCalendar->SetDateRange(QDate(2020, 3, 5), QDate(2020, 3, 25));
+    QTableView *pView = viewOf(*pCalendar);
+
+    const auto shade = [&](const QDate &date) {
+        const QRect cell = pView->visualRect(cellOf(*pCalendar, date));
+        return pView->viewport()->grab(cell).toImage().pixelColor(2, 2);
+    };
+    QCOMPARE(shade(QDate(2020, 3, 4)), QColor(90, 90, 90));
+    QCOMPARE(shade(QDate(2020, 3, 26)), QColor(90, 90, 90));
+    QCOMPARE(shade(QDate(2020, 3, 5)), QColor(10, 10, 10));
+    QCOMPARE(cellOf(*pCalendar, QDate(2020, 3, 4)).flags(), Qt::NoItemFlags);
+    QVERIFY(cellOf(*pCalendar, QDate(2020, 3, 5)).flags() & Qt::ItemIsEnabled);
 }
 
 void CalendarWidgetTest::wheelAndKeysMoveFromTheFocusedDay_data()
@@ -658,16 +680,22 @@ void CalendarWidgetTest::propertiesAndStyleHooks()
 void CalendarWidgetTest::hostMayDeleteTheCalendarFromAnySignal_data()
 {
     QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("byKey");
 
-    QTest::newRow("date changed") << QByteArray(SIGNAL(SignalDateChanged(QDate, QDate)));
-    QTest::newRow("page changed") << QByteArray(SIGNAL(SignalYearMonthChanged(int, int)));
-    QTest::newRow("selection changed") << QByteArray(SIGNAL(SignalSelectionChanged()));
-    QTest::newRow("clicked") << QByteArray(SIGNAL(SignalClicked(QDate)));
+    // A click on a greyed day of the next month, or Page Down: a new date, page and selection in one go.
+    for (const bool bByKey : {false, true}) {
+        const char *szHow = bByKey ? "key" : "click";
+        QTest::addRow("date changed, %s", szHow) << QByteArray(SIGNAL(SignalDateChanged(QDate, QDate))) << bByKey;
+        QTest::addRow("page changed, %s", szHow) << QByteArray(SIGNAL(SignalYearMonthChanged(int, int))) << bByKey;
+        QTest::addRow("selection changed, %s", szHow) << QByteArray(SIGNAL(SignalSelectionChanged())) << bByKey;
+    }
+    QTest::newRow("clicked") << QByteArray(SIGNAL(SignalClicked(QDate))) << false;
 }
 
 void CalendarWidgetTest::hostMayDeleteTheCalendarFromAnySignal()
 {
     QFETCH(QByteArray, signal);
+    QFETCH(bool, byKey);
 
     QWidget host;
     auto *pCalendar = new CalendarWidget(&host);
@@ -679,9 +707,10 @@ void CalendarWidgetTest::hostMayDeleteTheCalendarFromAnySignal()
     Deleter deleter(pCalendar);
     QVERIFY(connect(pCalendar, signal.constData(), &deleter, SLOT(deleteTarget())));
 
-    // A greyed day of the next month: a new date, a new page, a new selection and a click, in one release.
-    const QPoint pos = posOf(*pCalendar, QDate(2020, 4, 2));
-    QTest::mouseClick(gridOf(*pCalendar), Qt::LeftButton, {}, pos);
+    if (byKey)
+        pressKey(*pCalendar, Qt::Key_PageDown);
+    else
+        clickDate(*pCalendar, QDate(2020, 4, 2));
     QVERIFY(!watched);
 }
 

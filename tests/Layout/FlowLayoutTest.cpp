@@ -15,8 +15,7 @@ class PairSpacingStyle : public QProxyStyle
 public:
     PairSpacingStyle()
         : QProxyStyle("Fusion")
-    {
-    }
+    {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption *pOption, const QWidget *pWidget) const override
     {

@@ -137,8 +137,7 @@ void LayoutHelpersTest::centresOnTheParentWidget_data()
     QTest::newRow("off-centre cell") << iCentre << QRect(40, 10, 220, 50) << QRect(149, 25, 100, 20);
     QTest::newRow("cell right of the centre") << iCentre << QRect(200, 10, 180, 50) << QRect(200, 25, 100, 20);
     QTest::newRow("at the top") << (iCentre | Qt::AlignTop) << QRect(40, 10, 220, 50) << QRect(149, 10, 100, 20);
-    QTest::newRow("at the bottom") << (iCentre | Qt::AlignBottom) << QRect(40, 10, 220, 50)
-                                   << QRect(149, 40, 100, 20);
+    QTest::newRow("at the bottom") << (iCentre | Qt::AlignBottom) << QRect(40, 10, 220, 50) << QRect(149, 40, 100, 20);
     QTest::newRow("left: as a plain item") << int(Qt::AlignLeft) << QRect(40, 10, 220, 50) << QRect(40, 25, 100, 20);
 }
 

@@ -108,6 +108,11 @@ void addRetention(CalendarRow &row)
     auto *pCalendar = row.add("Retention period", makeHint("Only the last 30 days are kept; later pages are closed."));
     pCalendar->SetDateRange(today().addDays(-30), today());
     markRecordings(pCalendar);
+    // The days that cannot be picked are greyed by the host, in the colours of its theme.
+    QTextCharFormat unavailable;
+    unavailable.setForeground(QColor(102, 112, 133));
+    for (QDate day = today().addDays(1); day <= today().addDays(45); day = day.addDays(1))
+        pCalendar->SetDateTextFormat(day, unavailable);
 }
 
 void addWeekPictures(CalendarRow &row)

@@ -204,13 +204,17 @@ void addBusyCard(Page *pPage)
 
 } // namespace
 
+// In pages/dialogs/NoticeCards.cpp: toasts, the warning popup and the main window.
+void addNoticeCards(Page *pPage, int iRow);
+
 void fillDialogsPage(Page *pPage)
 {
     addShellCard(pPage);
     addMessageCard(pPage);
     addProgressCard(pPage);
     addBusyCard(pPage);
-    pPage->grid()->setRowStretch(2, 1);
+    addNoticeCards(pPage, 2);
+    pPage->grid()->setRowStretch(3, 1);
 }
 
 } // namespace showcase

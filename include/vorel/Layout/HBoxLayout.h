@@ -16,8 +16,6 @@ namespace vorel {
 /// refused; a refused item stays the caller's.
 class HALVEX_EXPORT HBoxLayout : public QBoxLayout, public LayoutFunction
 {
-    Q_OBJECT
-
 public:
     explicit HBoxLayout(QWidget *parent = nullptr);
 

@@ -48,20 +48,30 @@ CheckTally tallyChildren(const QAbstractItemModel &model, const QModelIndex &par
     const int iRowCount = model.rowCount(parent);
     if (iSecondRow == iFirstRow)
         iSecondRow = -1;
-    const bool bEarly = scope == TallyScope::UntilPartial;
+    const auto isDone = [scope](const CheckTally &t) {
+        switch (scope) {
+        case TallyScope::UntilPartial:
+            return t.isSurelyPartial();
+        case TallyScope::UntilMixed:
+            return t.iChecked > 0 && t.notChecked() > 0;
+        case TallyScope::WholeList:
+            break;
+        }
+        return false;
+    };
 
     for (int iRow : {iFirstRow, iSecondRow}) {
         if (iRow < 0 || iRow >= iRowCount)
             continue;
         count(tally, model.index(iRow, 0, parent));
-        if (bEarly && tally.isSurelyPartial())
+        if (isDone(tally))
             return tally;
     }
     for (int iRow = 0; iRow < iRowCount; ++iRow) {
         if (iRow == iFirstRow || iRow == iSecondRow)
             continue;
         count(tally, model.index(iRow, 0, parent));
-        if (bEarly && tally.isSurelyPartial())
+        if (isDone(tally))
             return tally;
     }
     return tally;

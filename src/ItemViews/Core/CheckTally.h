@@ -26,17 +26,20 @@ struct CheckTally
     Qt::CheckState aggregate() const;
     /// True once the aggregate can only be partly checked, whatever the unread rows hold.
     bool isSurelyPartial() const { return iPartial > 0 || (iChecked > 0 && iUnchecked > 0); }
+    /// Rows read that are unchecked or partly checked.
+    int notChecked() const { return iUnchecked + iPartial; }
 };
 
 /// How far tallyChildren reads.
 enum class TallyScope {
     WholeList,    ///< every row: the counts are exact
-    UntilPartial, ///< stop as soon as isSurelyPartial(): aggregate() is still right, the counts are not
+    UntilPartial, ///< stop once isSurelyPartial(): aggregate() is still right, the counts are not
+    UntilMixed,   ///< stop once a checked row and a row that is not checked (0 or 1) were read
 };
 
 /// Reads the column-0 check states of the children of `parent` and tallies them. `iFirstRow` and `iSecondRow`
 /// (-1 for none) are read before the others: passing the rows that decided the last answer lets a repeated
-/// UntilPartial scan of a long sibling list end after two reads.
+/// early-ending scan of a long sibling list end after two reads.
 CheckTally tallyChildren(const QAbstractItemModel &model, const QModelIndex &parent, TallyScope scope,
                          int iFirstRow = -1, int iSecondRow = -1);
 

@@ -31,14 +31,6 @@ QIcon image(const QString &strName)
     return QIcon(":/images/" + strName + ".png");
 }
 
-QLabel *makeHint(const QString &strText)
-{
-    auto *pHint = new QLabel(strText);
-    pHint->setObjectName("hint");
-    pHint->setWordWrap(true);
-    return pHint;
-}
-
 QHBoxLayout *addRow(QVBoxLayout *pColumn, std::initializer_list<QWidget *> widgets)
 {
     auto *pRow = new QHBoxLayout;

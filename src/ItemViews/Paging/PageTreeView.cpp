@@ -1,0 +1,31 @@
+#include "ItemViews/Paging/PageTreeView.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace vorel::detail {
+
+int PageTreeView::rowHintOf(const QAbstractItemModel &model, int iRow) const
+{
+    if (iRow < 0 || iRow >= model.rowCount())
+        return 0;
+    const QStyleOptionViewItem option = viewOptions();
+    int iHeight = 0;
+    for (int iColumn = 0; iColumn < model.columnCount(); ++iColumn) {
+        QAbstractItemDelegate *pDelegate = itemDelegateForColumn(iColumn);
+        if (!pDelegate)
+            pDelegate = itemDelegate();
+        if (pDelegate)
+            iHeight = std::max(iHeight, pDelegate->sizeHint(option, model.index(iRow, iColumn)).height());
+    }
+    return iHeight;
+}
+
+int PageTreeView::headerHeight() const
+{
+    // The header gets this height at the view's next layout; asking the hint also works before the first show.
+    return isHeaderHidden() ? 0 : header()->sizeHint().height();
+}
+
+} // namespace vorel::detail

@@ -1,0 +1,209 @@
+#include <vorel/ItemViews/TreeView.h>
+
+#include "ItemViews/Core/CheckTally.h"
+#include "ItemViews/Core/ColumnWalk.h"
+
+#include <QPointer>
+
+namespace vorel {
+
+using detail::checkStateOf;
+
+TreeView::TreeView(QWidget *parent)
+    : AbstractItemView(parent)
+{
+    ShowGridLine(false);
+}
+
+void TreeView::SetAutoChangeCheckbox(bool bAuto)
+{
+    m_bAutoChangeCheckbox = bAuto;
+}
+
+void TreeView::setModel(QAbstractItemModel *pModel)
+{
+    ConnectModel(false);
+    AbstractItemView::setModel(pModel);
+    ConnectModel(true);
+    m_witnessParent = QPersistentModelIndex();
+}
+
+void TreeView::ConnectModel(bool bConnect)
+{
+    QAbstractItemModel *pModel = model();
+    if (!pModel)
+        return;
+    if (bConnect) {
+        connect(pModel, &QAbstractItemModel::rowsInserted, this, &TreeView::OnUpdateCheckState);
+        connect(pModel, &QAbstractItemModel::rowsRemoved, this, &TreeView::OnUpdateCheckState);
+    } else {
+        disconnect(pModel, &QAbstractItemModel::rowsInserted, this, &TreeView::OnUpdateCheckState);
+        disconnect(pModel, &QAbstractItemModel::rowsRemoved, this, &TreeView::OnUpdateCheckState);
+    }
+}
+
+void TreeView::dataChanged(const QModelIndex &miTopLeft, const QModelIndex &miBottomRight)
+{
+    dataChanged(miTopLeft, miBottomRight, QVector<int>());
+}
+
+void TreeView::dataChanged(const QModelIndex &miTopLeft, const QModelIndex &miBottomRight, const QVector<int> &roles)
+{
+    const QPointer<TreeView> guard(this);
+    // Children hang under column 0, and only its boxes take part.
+    if (m_bAutoChangeCheckbox && miTopLeft.isValid() && miTopLeft.column() == 0 && model() &&
+        miTopLeft.data(Qt::CheckStateRole).isValid()) {
+        const QPersistentModelIndex changed(miTopLeft);
+        UpdateChildCheckState(changed);
+        if (guard && changed.isValid())
+            UpdateParentCheckState(changed);
+    }
+    if (guard)
+        AbstractItemView::dataChanged(miTopLeft, miBottomRight, roles);
+}
+
+void TreeView::WriteCheckState(const QModelIndex &miIndex, unsigned uState)
+{
+    if (QAbstractItemModel *pModel = model())
+        pModel->setData(miIndex, uState, Qt::CheckStateRole);
+}
+
+void TreeView::UpdateChildCheckState(const QModelIndex &miIndex)
+{
+    const unsigned uState = checkStateOf(miIndex);
+    if (uState != Qt::Checked && uState != Qt::Unchecked)
+        return;
+    const QPointer<TreeView> guard(this);
+    const QPointer<QAbstractItemModel> pModel = model();
+    const QPersistentModelIndex parent(miIndex);
+    bool bRefused = false;
+    for (int iRow = 0; guard && pModel && parent.isValid() && iRow < pModel->rowCount(parent); ++iRow) {
+        const QModelIndex child = detail::childAt(*pModel, parent, iRow);
+        if (child.isValid() && !pModel->setData(child, uState, Qt::CheckStateRole))
+            bRefused = true;
+    }
+    if (!bRefused || !guard || !pModel || !parent.isValid())
+        return;
+    // A model that signals unchanged values would bring the same write back here for ever.
+    const Qt::CheckState aggregate = ChildrenAggregate(parent, -1);
+    if (unsigned(aggregate) != checkStateOf(parent))
+        WriteCheckState(parent, aggregate);
+}
+
+void TreeView::UpdateParentCheckState(const QModelIndex &miChild)
+{
+    const QModelIndex parent = miChild.parent();
+    if (!parent.isValid() || !model())
+        return;
+    const unsigned uChild = checkStateOf(miChild);
+    const unsigned uParent = checkStateOf(parent);
+    switch (uChild) {
+    case Qt::Checked:
+        if (uParent == Qt::Unchecked || uParent == Qt::PartiallyChecked)
+            WriteCheckState(parent, ChildrenAggregate(parent, miChild.row()));
+        break;
+    case Qt::PartiallyChecked:
+        WriteCheckState(parent, Qt::PartiallyChecked);
+        break;
+    case Qt::Unchecked:
+        if (uParent == Qt::PartiallyChecked || uParent == Qt::Checked)
+            WriteCheckState(parent, AnyChildTicked(parent, miChild.row()) ? Qt::PartiallyChecked : Qt::Unchecked);
+        break;
+    default:
+        break;
+    }
+}
+
+Qt::CheckState TreeView::ChildrenAggregate(const QModelIndex &miParent, int iKnownRow)
+{
+    const int iWitness = m_witnessParent == miParent ? m_iWitnessRow : -1;
+    const detail::CheckTally tally =
+        detail::tallyChildren(*model(), miParent, detail::TallyScope::UntilPartial, iKnownRow, iWitness);
+    // Remember a row that made the answer partial, other than the one the caller knows about.
+    m_witnessParent = miParent;
+    m_iWitnessRow = -1;
+    for (int iRow : {tally.iPartialRow, tally.iUncheckedRow, tally.iCheckedRow}) {
+        if (iRow >= 0 && iRow != iKnownRow) {
+            m_iWitnessRow = iRow;
+            break;
+        }
+    }
+    return tally.aggregate();
+}
+
+bool TreeView::AnyChildTicked(const QModelIndex &miParent, int iKnownRow)
+{
+    const QAbstractItemModel &itemModel = *model();
+    const int iWitness = m_witnessParent == miParent ? m_iWitnessRow : -1;
+    if (iWitness >= 0 && iWitness != iKnownRow && iWitness < itemModel.rowCount(miParent) &&
+        checkStateOf(itemModel.index(iWitness, 0, miParent)) != 0)
+        return true;
+    for (int iRow = 0; iRow < itemModel.rowCount(miParent); ++iRow) {
+        if (checkStateOf(itemModel.index(iRow, 0, miParent)) != 0) {
+            m_witnessParent = miParent;
+            m_iWitnessRow = iRow;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TreeView::OnUpdateCheckState(const QModelIndex &miIndex)
+{
+    if (!m_bAutoChangeCheckbox || !miIndex.isValid() || !model() || !miIndex.data(Qt::CheckStateRole).isValid())
+        return;
+    WriteCheckState(miIndex, ChildrenAggregate(miIndex, -1));
+}
+
+void TreeView::ExpandAll(const QModelIndex &index)
+{
+    if (!model())
+        return;
+    // One layout at the end instead of one per node.
+    scheduleDelayedItemsLayout();
+    if (index.isValid())
+        expand(index);
+    detail::walkPreOrder(*model(), index, [this](const QModelIndex &node) {
+        expand(node);
+        return true;
+    });
+}
+
+void TreeView::CollapseAll(const QModelIndex &index)
+{
+    if (!model())
+        return;
+    scheduleDelayedItemsLayout();
+    if (index.isValid())
+        collapse(index);
+    detail::walkPreOrder(*model(), index, [this](const QModelIndex &node) {
+        collapse(node);
+        return true;
+    });
+}
+
+bool TreeView::GetExpandState(ExpandState &state, const QModelIndex &index) const
+{
+    const QAbstractItemModel *pModel = model();
+    if (!pModel || pModel->rowCount(index) == 0)
+        return false;
+    bool bAllExpanded = index.isValid() && isExpanded(index);
+    bool bAllCollapsed = !bAllExpanded;
+    for (int iRow = 0; iRow < pModel->rowCount(index); ++iRow) {
+        const QModelIndex child = detail::childAt(*pModel, index, iRow);
+        ExpandState childState = AllCollapsed;
+        if (!child.isValid() || !GetExpandState(childState, child))
+            continue;
+        if (childState == PartlyExpanded) {
+            bAllExpanded = bAllCollapsed = false;
+            break;
+        }
+        (childState == AllCollapsed ? bAllExpanded : bAllCollapsed) = false;
+        if (!bAllExpanded && !bAllCollapsed)
+            break;
+    }
+    state = bAllCollapsed ? AllCollapsed : bAllExpanded ? AllExpanded : PartlyExpanded;
+    return true;
+}
+
+} // namespace vorel
