@@ -18,11 +18,11 @@ vorel::DialogAbout *makeAbout(QObject *pParent)
 {
     auto *pAbout = new vorel::DialogAbout(pParent);
     pAbout->SetNameValue("Halvex showcase");
-    pAbout->SetVersionValue("1.0 (sample installation)");
+    pAbout->SetVersionValue("1.0");
     pAbout->setConerText("Close");
     pAbout->SetBtn1Text("Licences");
     pAbout->SetBtn2Text("Website");
-    pAbout->getIconLabel()->setPixmap(QPixmap(":/images/main/app.png"));
+    pAbout->getIconLabel()->setPixmap(QPixmap(":/images/main/app@2x.png"));
     return pAbout;
 }
 
@@ -33,7 +33,7 @@ MainWindow::MainWindow()
     setAppTitle("Halvex showcase");
     setAppIcon(QIcon(":/images/main/app.png"));
     setAboutDialog(makeAbout(this));
-    resize(1360, 860);
+    resize(1360, 900);
 
     m_pTabs = new vorel::TabWidget;
     m_pTabs->setObjectName("showcaseWindow");

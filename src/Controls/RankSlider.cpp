@@ -155,7 +155,8 @@ void RankSlider::PaintNames(QPainter &painter, const QRect &groove)
         QRect label = painter.boundingRect(rect(), Qt::AlignLeft, strName);
         if (bHorizontal) {
             const int x = groove.left() + iRank * iStep;
-            label.moveBottom(rect().bottom());
+            // The labels end three pixels below the widget, so their descenders are clipped.
+            label.moveBottom(rect().bottom() + 3);
             if (iRank == 0)
                 label.moveLeft(x + 2);
             else if (iRank == iLast)

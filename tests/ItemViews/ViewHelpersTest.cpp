@@ -11,51 +11,48 @@
 
 #include <QStandardItemModel>
 
+#include <utility>
+
 namespace {
 
 using Entry = QVector<int>; // source column, source role, target column, target role
 
-// "Site A[Cam 1 Cam 2[Lens]] Site B": rows of column 0 with their children in brackets.
-void fill(QStandardItem *pParent, const QString &strTree);
+// "SiteA[Cam1 Cam2[Lens]] SiteB": rows of column 0, separated by spaces, with their children in brackets.
+void fill(QStandardItem *pParent, const QString &strTree)
+{
+    QStandardItem *pLast = nullptr;
+    QString strName;
+    QString strChildren;
+    int iDepth = 0;
+    const auto flush = [&] {
+        if (!strName.isEmpty())
+            pParent->appendRow(pLast = new QStandardItem(strName));
+        strName.clear();
+    };
+    for (const QChar c : strTree) {
+        if (iDepth > 0) {
+            iDepth += c == '[' ? 1 : c == ']' ? -1 : 0;
+            if (iDepth > 0)
+                strChildren += c;
+            else
+                fill(pLast, std::exchange(strChildren, QString()));
+        } else if (c == '[') {
+            flush();
+            iDepth = 1;
+        } else if (c == ' ') {
+            flush();
+        } else {
+            strName += c;
+        }
+    }
+    flush();
+}
 
 QStandardItemModel *tree(const QString &strTree, QObject *parent)
 {
     auto *pModel = new QStandardItemModel(parent);
     fill(pModel->invisibleRootItem(), strTree);
     return pModel;
-}
-
-void fill(QStandardItem *pParent, const QString &strTree)
-{
-    int iDepth = 0;
-    QString strName;
-    QStandardItem *pLast = nullptr;
-    QString strChildren;
-    const auto flush = [&] {
-        if (!strName.trimmed().isEmpty()) {
-            pLast = new QStandardItem(strName.trimmed());
-            pParent->appendRow(pLast);
-        }
-        strName.clear();
-    };
-    for (const QChar c : strTree) {
-        if (c == '[' && iDepth++ == 0) {
-            flush();
-            continue;
-        }
-        if (c == ']' && --iDepth == 0) {
-            fill(pLast, strChildren);
-            strChildren.clear();
-            continue;
-        }
-        if (iDepth > 0)
-            strChildren += c;
-        else if (c == ' ' && !strName.startsWith("Cam") && !strName.startsWith("Site"))
-            flush();
-        else
-            strName += c;
-    }
-    flush();
 }
 
 // A model that reports two more children under every node than it can index.
@@ -218,19 +215,19 @@ void ViewHelpersTest::highlightsKeywords()
 void ViewHelpersTest::walksColumnZeroInPreOrder()
 {
     QObject owner;
-    auto *pModel = tree("Site A[Cam 1 Cam 2[Lens]] Site B[Cam 3]", &owner);
+    auto *pModel = tree("SiteA[Cam1 Cam2[Lens]] SiteB[Cam3]", &owner);
     pModel->setColumnCount(2);
     pModel->setItem(0, 1, new QStandardItem("column 1"));
-    QCOMPARE(preOrder(*pModel), "Site A,Cam 1,Cam 2,Lens,Site B,Cam 3");
-    QCOMPARE(preOrder(*pModel, pModel->index(0, 0)), "Cam 1,Cam 2,Lens");
+    QCOMPARE(preOrder(*pModel), "SiteA,Cam1,Cam2,Lens,SiteB,Cam3");
+    QCOMPARE(preOrder(*pModel, pModel->index(0, 0)), "Cam1,Cam2,Lens");
 
     QStringList order;
     for (QModelIndex index = vorel::detail::nextInPreOrder(*pModel, {}); index.isValid();
          index = vorel::detail::nextInPreOrder(*pModel, index))
         order << index.data().toString();
-    QCOMPARE(order.join(','), "Site A,Cam 1,Cam 2,Lens,Site B,Cam 3");
+    QCOMPARE(order.join(','), "SiteA,Cam1,Cam2,Lens,SiteB,Cam3");
     // From a cell of another column, and within a subtree only.
-    QCOMPARE(vorel::detail::nextInPreOrder(*pModel, pModel->index(0, 1)).data().toString(), "Cam 1");
+    QCOMPARE(vorel::detail::nextInPreOrder(*pModel, pModel->index(0, 1)).data().toString(), "Cam1");
     const QModelIndex lens = pModel->index(0, 0, pModel->index(1, 0, pModel->index(0, 0)));
     QVERIFY(!vorel::detail::nextInPreOrder(*pModel, lens, pModel->index(0, 0)).isValid());
 }
@@ -238,27 +235,27 @@ void ViewHelpersTest::walksColumnZeroInPreOrder()
 void ViewHelpersTest::walksPastChildrenThatCannotBeIndexed()
 {
     PhantomRowsModel model;
-    fill(model.invisibleRootItem(), "Site A[Cam 1] Site B");
-    QCOMPARE(preOrder(model), "Site A,Cam 1,Site B");
+    fill(model.invisibleRootItem(), "SiteA[Cam1] SiteB");
+    QCOMPARE(preOrder(model), "SiteA,Cam1,SiteB");
 
     QStringList order;
     for (QModelIndex index = vorel::detail::nextInPreOrder(model, {}); index.isValid();
          index = vorel::detail::nextInPreOrder(model, index))
         order << index.data().toString();
-    QCOMPARE(order.join(','), "Site A,Cam 1,Site B");
+    QCOMPARE(order.join(','), "SiteA,Cam1,SiteB");
 }
 
 void ViewHelpersTest::walkStopsWhenTold()
 {
     QObject owner;
-    auto *pModel = tree("Site A[Cam 1 Cam 2] Site B", &owner);
+    auto *pModel = tree("SiteA[Cam1 Cam2] SiteB", &owner);
     QStringList seen;
     const bool bFinished = vorel::detail::walkPreOrder(*pModel, {}, [&](const QModelIndex &index) {
         seen << index.data().toString();
-        return index.data().toString() != "Cam 1";
+        return index.data().toString() != "Cam1";
     });
     QVERIFY(!bFinished);
-    QCOMPARE(seen.join(','), "Site A,Cam 1");
+    QCOMPARE(seen.join(','), "SiteA,Cam1");
 }
 
 void ViewHelpersTest::tallyAggregatesChildren_data()

@@ -33,9 +33,8 @@ struct TitledWindow
 
     QPointer<QWidget> pWindow = new QWidget;
     WindowTitle *pTitle = new WindowTitle(pWindow);
-    support::SignalLog log{pTitle,
-                           {"signalCloseApp", "signalSystemMenu", "signalMinBtnClicked", "signalMaxBtnClicked",
-                            "SignalClicked"}};
+    support::SignalLog log{
+        pTitle, {"signalCloseApp", "signalSystemMenu", "signalMinBtnClicked", "signalMaxBtnClicked", "SignalClicked"}};
 };
 
 QRect workArea()

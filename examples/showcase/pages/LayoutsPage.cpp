@@ -62,7 +62,8 @@ QWidget *makeTitleBar(const QString &strTitle, bool bWholeBar)
     auto *pIcon = new QLabel;
     pIcon->setPixmap(image("windows/site-tab").pixmap(16, 16));
     pLayout->AddWidget(pIcon);
-    auto *pTitle = new QLabel(strTitle);
+    // A bare layout item does not adopt its widget, so the title is the bar's child from the start.
+    auto *pTitle = new QLabel(strTitle, pBar);
     pTitle->setObjectName("barTitle");
     if (bWholeBar)
         pLayout->AddItem(new vorel::WidgetItem(pTitle, Qt::AlignHCenter), 1);
@@ -170,8 +171,8 @@ void addAccordionCard(QWidget *pBody)
 {
     auto *pBox = new vorel::CustomToolBox;
     const QStringList sites = siteNames();
-    for (int i = 0; i < 4; ++i)
-        pBox->AddItem(makeSitePage(i * 3, i == 3 ? 2 : 3), image("windows/site-tab"), sites.at(i));
+    for (int i = 0; i < 5; ++i)
+        pBox->AddItem(makeSitePage(i * 3, 4), image("windows/site-tab"), sites.at(i));
     pBox->SetItemText(3, sites.at(3) + " (offline)");
     pBox->SetItemEnabled(3, false);
     pBox->SetItemToolTip(0, "Four recorders, twelve cameras");
@@ -181,6 +182,7 @@ void addAccordionCard(QWidget *pBody)
                      [=](int iIndex, bool bExpanded) { pBox->SetExpandOrCollapseIndex(iIndex, !bExpanded); });
     pBox->SetExpandOrCollapseIndex(0, true);
     pBox->SetExpandOrCollapseIndex(2, true);
+    pBox->SetExpandOrCollapseIndex(4, true);
 
     auto *pLayout = new QVBoxLayout(pBody);
     pLayout->addWidget(pBox);
@@ -194,14 +196,15 @@ void fillLayoutsPage(Page *pPage)
 {
     addFlowCard(pPage->addCard("Flow layout", 0, 0));
     addTitleCard(pPage->addCard("Centred titles", 0, 1));
-    vorel::SplitterHandle *pHandle = addSplitterCard(pPage->addCard("Folding splitter", 1, 0, 2, 1));
-    addAccordionCard(pPage->addCard("Accordion tool box", 1, 1));
-    addDockCard(pPage->addCard("Dock widgets", 2, 1), pPage);
-    addFoldingBarCard(pPage->addCard("Folding tool bar", 3, 0, 1, 2), pPage);
+    addAccordionCard(pPage->addCard("Accordion tool box", 0, 2, 2, 1));
+    vorel::SplitterHandle *pHandle = addSplitterCard(pPage->addCard("Folding splitter", 1, 0));
+    addDockCard(pPage->addCard("Dock widgets", 1, 1), pPage);
+    addFoldingBarCard(pPage->addCard("Folding tool bar", 2, 0, 1, 3), pPage);
     pPage->grid()->setRowStretch(1, 1);
-    pPage->grid()->setRowStretch(2, 1);
+    for (int iColumn = 0; iColumn < 3; ++iColumn)
+        pPage->grid()->setColumnStretch(iColumn, 1);
 
-    pPage->addScene("layouts-folded-splitter", [=] { click(pHandle, pHandle->rect().center()); });
+    pPage->addScene("folded-splitter", [=] { click(pHandle, pHandle->rect().center()); });
 }
 
 } // namespace showcase

@@ -34,8 +34,8 @@ struct TreeViewItemData
 /// so that any role can be stored in any cell.
 ///
 /// A node owns its children and destroys them with itself. A copy (construction or assignment) gets copies of
-/// the children, its own to destroy, and the same parent pointer as the node it was copied from; the copy is not
-/// a child of that parent until inserted. Qt::EditRole is stored and read as Qt::DisplayRole. Columns are
+/// the children, its own to destroy. A copy-constructed node has the same parent pointer as its original but is
+/// no child of that parent until inserted; an assigned node keeps its own parent and its place there. Qt::EditRole is stored and read as Qt::DisplayRole. Columns are
 /// 0-based; a node's column count is the length of its column storage, which SetData grows on demand.
 class HALVEX_EXPORT TreeViewItem
 {

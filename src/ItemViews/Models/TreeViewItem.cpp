@@ -39,11 +39,11 @@ TreeViewItem &TreeViewItem::operator=(const TreeViewItem &other)
 {
     if (this == &other)
         return *this;
-    // Copy first: `other` may lie in the subtree that is about to go.
+    // Copy first: `other` may lie in the subtree that is about to go. The node keeps its place in its tree: a
+    // parent pointer taken from `other` would name a parent that does not list this node.
     TreeViewItem copy(other);
     qDeleteAll(m_listChildren);
     m_listChildren.clear();
-    m_pParent = copy.m_pParent;
     m_vecColumns = copy.m_vecColumns;
     m_listChildren.swap(copy.m_listChildren);
     for (TreeViewItem *pChild : qAsConst(m_listChildren))

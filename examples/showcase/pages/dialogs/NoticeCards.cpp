@@ -34,7 +34,7 @@ public:
     QString translate(const char *szContext, const char *szSource, const char *, int) const override
     {
         if (QByteArray(szContext) == "UiSnapshotInfoWnd" && QByteArray(szSource) == "ChkPSWTipHide")
-            return "Don't show this tip again";
+            return "Don't show again";
         return {};
     }
 };

@@ -63,6 +63,7 @@ void addDockCard(QWidget *pBody, Page *pPage)
     for (int i = 0; i < 8; ++i)
         pCameras->addItem(new QListWidgetItem(image("windows/camera-tab"), cameraName(i)));
     pCameras->setCurrentRow(2);
+    pCameras->setFixedWidth(150);
     auto *pFloatingNote = new QLabel("The camera list floats: drag it back beside the wall to dock it.");
     pFloatingNote->setObjectName("floatingNote");
 
@@ -70,14 +71,14 @@ void addDockCard(QWidget *pBody, Page *pPage)
     pDockable->SetDockWidget(pHost, pCameras, Qt::RightDockWidgetArea, pFloatingNote, "Cameras");
 
     auto *pLayout = new QVBoxLayout(pBody);
-    pLayout->addWidget(pHost, 1);
     pLayout->addWidget(pFloatingNote);
+    pLayout->addWidget(pHost, 1);
     pLayout->addWidget(makeHint("Drag the camera list by its title to the other side, or off the wall to float it."));
 
     auto *pDock = pHost->findChild<vorel::DockWidget *>();
-    pPage->addScene("layouts-floating-dock", [=] {
+    pPage->addScene("floating-dock", [=] {
         pDock->setFloating(true);
-        pDock->move(pHost->mapToGlobal(QPoint(pHost->width() - 120, 30)));
+        pDock->move(pHost->mapToGlobal(QPoint(40, 16)));
     });
 }
 
@@ -133,7 +134,7 @@ void addFoldingBarCard(QWidget *pBody, Page *pPage)
     pLayout->addWidget(makeHint("The tools that do not fit fold behind the arrow. Live and Playback exclude each "
                                 "other; this camera has no speaker for Talk."));
 
-    pPage->addScene("layouts-spread-menu", [=] { click(pBar->getSpreadBtn()); });
+    pPage->addScene("spread-menu", [=] { click(pBar->getSpreadBtn()); });
 }
 
 } // namespace showcase

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class QAbstractItemModel;
+class QStandardItemModel;
+
+namespace vorel {
+
+class Combination_Model;
+
+/// The state of a joining proxy and the handlers of its sub-models' and root model's signals.
+///
+/// Every source parent that the proxy has shown rows of has a record. A record does not list its rows: source
+/// rows and proxy positions are the same numbers, except inside the one gap of source rows that the proxy does
+/// not show yet (during an insertion) or any more (during a removal). Records of deeper parents hang below the
+/// record of their own parent, ordered by source row and column, and are created on first need; leaves never
+/// get one. The top-level record of each sub-model knows the proxy row of its first row.
+class Combination_ModelPrivate : public QObject
+{
+public:
+    struct MappingParam
+    {
+        virtual ~MappingParam() = default;
+
+        /// The proxy position of a source row, or -1 when the row lies in the gap or past the end.
+        int positionOf(int iSourceRow) const;
+        /// The source row at a proxy position (not range-checked).
+        int sourceRowOf(int iPosition) const
+        {
+            return iPosition >= m_iGapFirst && m_iGapCount > 0 ? iPosition + m_iGapCount : iPosition;
+        }
+        void clearGap()
+        {
+            m_iGapFirst = -1;
+            m_iGapCount = 0;
+        }
+
+        QAbstractItemModel *m_pModel = nullptr;
+        /// The same object as m_pModel, kept for the time when the model is being destroyed.
+        QObject *m_pObject = nullptr;
+        MappingParam *m_pParent = nullptr; ///< null for a sub-model's top level
+        int m_iSourceRow = -1;             ///< where the source parent stands below m_pParent's parent
+        int m_iSourceColumn = -1;
+        QModelIndex m_miSourceParent; ///< invalid for the top level
+        int m_iRowCount = 0;          ///< rows the proxy shows
+        int m_iColumnCount = 0;       ///< columns of the source parent
+        int m_iRowOffset = 0;         ///< proxy row of the first row; 0 below the top level
+        int m_iGapFirst = -1;
+        int m_iGapCount = 0;
+        std::vector<std::unique_ptr<MappingParam>> m_vecMappedChildren; ///< by source row, then column
+    };
+    using MappingList = std::vector<std::unique_ptr<MappingParam>>;
+
+    explicit Combination_ModelPrivate(Combination_Model *pModel);
+    ~Combination_ModelPrivate() override;
+
+    // The root model and the shape of the proxy's top level.
+    QAbstractItemModel *GetRootModel();
+    void ConnectRoot(QAbstractItemModel *pRoot);
+    bool HasTopRow()
+    {
+        GetRootModel();
+        return m_bTopRow;
+    }
+    QModelIndex TopParent() const; ///< the proxy parent of the joined rows
+
+    // Records.
+    static MappingParam *MappingOf(const QModelIndex &proxyIndex)
+    {
+        return static_cast<MappingParam *>(proxyIndex.internalPointer());
+    }
+    int IndexOfModel(const QObject *pModel) const;
+    MappingParam *TopMapping(const QObject *pModel) const;
+    MappingParam *FindMapping(const QModelIndex &sourceParent, const QAbstractItemModel *pModel, bool bCreate);
+    MappingParam *ChildMapping(MappingParam *pParent, int iProxyRow, int iColumn, bool bCreate);
+    MappingParam *ModelOfJoinedRow(int iRow) const;
+    int GetBeginRow(int iPosition) const;
+    void UpdateTopOffsets();
+    bool IsShown(const MappingParam *pMapping) const;
+    void ShiftChildren(MappingParam *pMapping, int iFromRow, int iDelta);
+    MappingList TakeChildren(MappingParam *pMapping, int iFirstRow, int iLastRow);
+
+    // Mapping between proxy and source indexes.
+    QModelIndex SourceIndex(const MappingParam *pMapping, int iProxyRow, int iColumn) const;
+    QModelIndex ProxyToSource(const QModelIndex &proxyIndex, bool bTopRowIsRoot);
+    QModelIndex SourceToProxy(const QModelIndex &sourceIndex);
+    QModelIndex ProxyParentOf(const MappingParam *pMapping) const;
+
+    // Attaching and detaching sub-models.
+    bool InsertModel(int iPosition, QAbstractItemModel *pModel);
+    void RemoveModelAt(int iPosition);
+    void OnClearMapping();
+
+    // Handlers of the sub-models' signals.
+    void OnSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void OnSourceAboutToBeReset();
+    void OnSourceReset();
+    void OnSourceModelDestroyed(QObject *pObject);
+    void OnSourceLayoutAboutToBeChanged();
+    void OnSourceLayoutChanged();
+    void OnSourceRowsAboutToBeInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsAboutToBeRemoved(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsRemoved(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsAboutToBeInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsRemoved(const QModelIndex &parent, int iStart, int iEnd);
+
+    // Handlers of the root model's signals.
+    void OnRootDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void OnRootHeaderDataChanged(Qt::Orientation enumOrientation, int iStart, int iEnd);
+    void OnRootRowsAboutToBeInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnRootRowsInserted(const QModelIndex &parent, int iStart, int iEnd);
+    void OnRootRowsAboutToBeRemoved(const QModelIndex &parent, int iStart, int iEnd);
+    void OnRootRowsRemoved(const QModelIndex &parent, int iStart, int iEnd);
+    void OnRootAboutToBeReset();
+    void OnRootReset();
+    void OnRootModelDestroyed(QObject *pObject);
+
+    Combination_Model *q = nullptr;
+    QVector<QAbstractItemModel *> m_vecModels;
+    MappingList m_vecTopMappings; ///< one per sub-model, in list order
+    int m_iJoinedRows = 0;
+    QAbstractItemModel *m_pRemovingModel = nullptr;
+    QAbstractItemModel *m_pRootModel = nullptr;
+    bool m_bRootDestroyed = false;
+    QStandardItemModel *m_pFallbackRoot = nullptr;
+    QObject *m_pRootObject = nullptr; ///< the connected root, for the time when it is being destroyed
+
+private:
+    void connectModel(QAbstractItemModel *pModel);
+    QAbstractItemModel *senderModel() const;
+    void beginRelayout(QAbstractItemModel *pModel);
+    void endRelayout(QAbstractItemModel *pModel);
+    void columnsChanged(const QModelIndex &parent, int iStart);
+    void dropTopRows(MappingParam *pTop);
+    void topRowChanged();
+    void endRootReset();
+
+    bool m_bTopRow = false;      ///< the root model has rows, so the proxy shows one top row
+    bool m_bRootResetting = false;
+    QAbstractItemModel *m_pRelayoutModel = nullptr;
+    QModelIndexList m_listRelayoutFrom;
+    QVector<QPersistentModelIndex> m_vecRelayoutSources;
+};
+
+} // namespace vorel
