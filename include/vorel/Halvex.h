@@ -185,6 +185,10 @@
 #include <vorel/ItemViews/StandardItemModel.h>
 #include <vorel/ItemViews/TreeViewItem.h>
 #include <vorel/ItemViews/TreeViewModel.h>
+#include <vorel/ItemViews/Combination_Model.h>
+#include <vorel/ItemViews/MultiPageTreeView.h>
+#include <vorel/ItemViews/PageInfo.h>
+#include <vorel/ItemViews/PagerCtrl.h>
 
 // Charts
 

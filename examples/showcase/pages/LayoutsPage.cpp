@@ -198,13 +198,12 @@ void fillLayoutsPage(Page *pPage)
     addTitleCard(pPage->addCard("Centred titles", 0, 1));
     addAccordionCard(pPage->addCard("Accordion tool box", 0, 2, 2, 1));
     vorel::SplitterHandle *pHandle = addSplitterCard(pPage->addCard("Folding splitter", 1, 0));
+    pPage->addScene("folded-splitter", [=] { click(pHandle, pHandle->rect().center()); });
     addDockCard(pPage->addCard("Dock widgets", 1, 1), pPage);
     addFoldingBarCard(pPage->addCard("Folding tool bar", 2, 0, 1, 3), pPage);
     pPage->grid()->setRowStretch(1, 1);
     for (int iColumn = 0; iColumn < 3; ++iColumn)
         pPage->grid()->setColumnStretch(iColumn, 1);
-
-    pPage->addScene("folded-splitter", [=] { click(pHandle, pHandle->rect().center()); });
 }
 
 } // namespace showcase

@@ -86,6 +86,8 @@ void markRecordedDays(Mark mark)
 void addSingleEdits(Page *pPage, int iRow)
 {
     QWidget *pBody = pPage->addCard("Clip start and birthdays", iRow, 0);
+    // Wide enough for a date and a time with their seconds.
+    pBody->setMinimumWidth(300);
     QFormLayout *pForm = makeForm(pBody);
 
     auto *pClipStart = new vorel::DateTimeEdit(now().addSecs(-3 * 3600));

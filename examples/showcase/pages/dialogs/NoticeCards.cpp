@@ -21,6 +21,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace showcase {
 namespace {
 
@@ -128,6 +130,28 @@ void addWarningCard(Page *pPage, int iRow)
     }));
 }
 
+/// Runs a callback whenever the watched widget is hidden: a demonstration ends when its page goes.
+class HideWatcher : public QObject
+{
+public:
+    HideWatcher(QWidget *pWatched, std::function<void()> onHide)
+        : QObject(pWatched)
+        , m_onHide(std::move(onHide))
+    {
+        pWatched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Hide)
+            m_onHide();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onHide;
+};
+
 void addMainWindowCard(Page *pPage, int iRow)
 {
     QWidget *pBody = pPage->addCard("Main window", iRow, 2);
@@ -146,6 +170,10 @@ void addMainWindowCard(Page *pPage, int iRow)
             QTimer::singleShot(1500, pWindow, &vorel::MainWindow::disableCover);
         }
     }));
+    new HideWatcher(pPage, [=] {
+        if (auto *pWindow = qobject_cast<vorel::MainWindow *>(pBody->window()))
+            pWindow->disableCover();
+    });
 }
 
 } // namespace

@@ -1,0 +1,363 @@
+#include "ItemViews/Models/Combination_ModelPrivate.h"
+
+#include <vorel/ItemViews/Combination_Model.h>
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace vorel {
+
+void Combination_ModelPrivate::OnSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    // No record means that no row of this parent was ever shown.
+    MappingParam *pMapping = FindMapping(topLeft.parent(), pModel, false);
+    if (!pMapping || pMapping->m_iRowCount == 0 || !IsShown(pMapping))
+        return;
+    const int iFirstRow = pMapping->positionOf(topLeft.row());
+    const int iLastRow =
+        pMapping->positionOf(std::min(bottomRight.row(), pMapping->sourceRowOf(pMapping->m_iRowCount - 1)));
+    const int iColumns = q->columnCount();
+    if (iFirstRow < 0 || iLastRow < iFirstRow || topLeft.column() >= pMapping->m_iColumnCount || iColumns <= 0)
+        return;
+    // A change beyond the proxy's last column still repaints the row.
+    const int iFirstColumn = topLeft.column() < iColumns ? topLeft.column() : 0;
+    const int iOffset = pMapping->m_iRowOffset;
+    emit q->dataChanged(q->createIndex(iFirstRow + iOffset, iFirstColumn, pMapping),
+                        q->createIndex(iLastRow + iOffset, iColumns - 1, pMapping));
+}
+
+void Combination_ModelPrivate::dropTopRows(MappingParam *pTop)
+{
+    if (pTop->m_iRowCount == 0)
+        return;
+    q->beginRemoveRows(TopParent(), pTop->m_iRowOffset, pTop->m_iRowOffset + pTop->m_iRowCount - 1);
+    const MappingList gone = std::move(pTop->m_vecMappedChildren);
+    pTop->m_vecMappedChildren.clear();
+    pTop->m_iRowCount = 0;
+    pTop->clearGap();
+    UpdateTopOffsets();
+    q->endRemoveRows();
+}
+
+void Combination_ModelPrivate::OnSourceAboutToBeReset()
+{
+    if (QAbstractItemModel *pModel = senderModel())
+        dropTopRows(TopMapping(pModel));
+}
+
+void Combination_ModelPrivate::OnSourceReset()
+{
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel)
+        return;
+    MappingParam *pTop = TopMapping(pModel);
+    dropTopRows(pTop); // in case the announcement was missing
+    pTop->m_iColumnCount = pModel->columnCount();
+    const int iRows = pModel->rowCount();
+    if (iRows == 0)
+        return;
+    q->beginInsertRows(TopParent(), pTop->m_iRowOffset, pTop->m_iRowOffset + iRows - 1);
+    pTop->m_iRowCount = iRows;
+    UpdateTopOffsets();
+    q->endInsertRows();
+}
+
+void Combination_ModelPrivate::OnSourceModelDestroyed(QObject *pObject)
+{
+    const int iPosition = IndexOfModel(pObject);
+    if (iPosition < 0)
+        return;
+    m_pRemovingModel = m_vecModels[iPosition];
+    RemoveModelAt(iPosition);
+    qWarning("---CCombination_ModelPrivate::OnSourceModelDestroyed--");
+    m_pRemovingModel = nullptr;
+}
+
+void Combination_ModelPrivate::OnSourceLayoutAboutToBeChanged()
+{
+    if (QAbstractItemModel *pModel = senderModel())
+        beginRelayout(pModel);
+}
+
+void Combination_ModelPrivate::OnSourceLayoutChanged()
+{
+    if (QAbstractItemModel *pModel = senderModel())
+        endRelayout(pModel);
+}
+
+void Combination_ModelPrivate::beginRelayout(QAbstractItemModel *pModel)
+{
+    if (m_pRelayoutModel)
+        return;
+    m_pRelayoutModel = pModel;
+    emit q->layoutAboutToBeChanged();
+    // After the signal, so that the persistent indexes that views make now are kept as well.
+    const QModelIndexList persistent = q->persistentIndexList();
+    for (const QModelIndex &index : persistent) {
+        const MappingParam *pMapping = MappingOf(index);
+        if (!pMapping || pMapping->m_pModel != pModel)
+            continue;
+        m_listRelayoutFrom << index;
+        m_vecRelayoutSources << QPersistentModelIndex(SourceIndex(pMapping, index.row(), index.column()));
+    }
+}
+
+void Combination_ModelPrivate::endRelayout(QAbstractItemModel *pModel)
+{
+    if (m_pRelayoutModel != pModel)
+        return;
+    MappingParam *pTop = TopMapping(pModel);
+    // The old records live on until the persistent indexes no longer name them.
+    const MappingList old = std::move(pTop->m_vecMappedChildren);
+    pTop->m_vecMappedChildren.clear();
+    pTop->clearGap();
+    pTop->m_iRowCount = pModel->rowCount();
+    pTop->m_iColumnCount = pModel->columnCount();
+    UpdateTopOffsets();
+
+    QModelIndexList to;
+    to.reserve(m_vecRelayoutSources.size());
+    for (const QPersistentModelIndex &source : qAsConst(m_vecRelayoutSources))
+        to << (source.isValid() ? SourceToProxy(source) : QModelIndex());
+    q->changePersistentIndexList(m_listRelayoutFrom, to);
+    m_listRelayoutFrom.clear();
+    m_vecRelayoutSources.clear();
+    m_pRelayoutModel = nullptr;
+    emit q->layoutChanged();
+}
+
+void Combination_ModelPrivate::OnSourceRowsAboutToBeInserted(const QModelIndex &parent, int, int)
+{
+    // The parent needs a record now, holding the old count, so that the insertion can be announced.
+    if (QAbstractItemModel *pModel = senderModel())
+        FindMapping(parent, pModel, true);
+}
+
+void Combination_ModelPrivate::OnSourceRowsInserted(const QModelIndex &parent, int iStart, int iEnd)
+{
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel || iStart < 0 || iEnd < iStart)
+        return;
+    const int iCount = iEnd - iStart + 1;
+    MappingParam *pMapping = FindMapping(parent, pModel, false);
+    if (!pMapping) {
+        pMapping = FindMapping(parent, pModel, true); // counts the new rows already
+        if (!pMapping)
+            return;
+        pMapping->m_iRowCount = std::max(0, pMapping->m_iRowCount - iCount);
+    }
+    if (iStart > pMapping->m_iRowCount || pMapping->m_iGapCount > 0) {
+        qWarning("CCombinationModel: invalid inserted rows reported by source model");
+        beginRelayout(pModel);
+        endRelayout(pModel);
+        return;
+    }
+    ShiftChildren(pMapping, iStart, iCount);
+    if (pMapping->m_iRowCount == 0 && pMapping->m_iColumnCount == 0)
+        pMapping->m_iColumnCount = pModel->columnCount(parent);
+    if (!IsShown(pMapping)) {
+        pMapping->m_iRowCount += iCount;
+        return;
+    }
+    const int iOffset = pMapping->m_iRowOffset;
+    pMapping->m_iGapFirst = iStart;
+    pMapping->m_iGapCount = iCount;
+    q->beginInsertRows(ProxyParentOf(pMapping), iStart + iOffset, iEnd + iOffset);
+    pMapping->clearGap();
+    pMapping->m_iRowCount += iCount;
+    if (!pMapping->m_pParent)
+        UpdateTopOffsets();
+    q->endInsertRows();
+}
+
+void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(const QModelIndex &parent, int iStart, int iEnd)
+{
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel || iStart < 0 || iEnd < iStart)
+        return;
+    MappingParam *pMapping = FindMapping(parent, pModel, false);
+    if (!pMapping || pMapping->m_iGapCount > 0)
+        return;
+    const int iLast = std::min(iEnd, pMapping->m_iRowCount - 1);
+    if (iStart > iLast)
+        return;
+    // The rows leave the proxy now; the source renumbers its rows when it has removed them.
+    const bool bShown = IsShown(pMapping);
+    const int iOffset = pMapping->m_iRowOffset;
+    if (bShown)
+        q->beginRemoveRows(ProxyParentOf(pMapping), iStart + iOffset, iLast + iOffset);
+    const MappingList gone = TakeChildren(pMapping, iStart, iLast);
+    pMapping->m_iGapFirst = iStart;
+    pMapping->m_iGapCount = iLast - iStart + 1;
+    pMapping->m_iRowCount -= pMapping->m_iGapCount;
+    if (!pMapping->m_pParent)
+        UpdateTopOffsets();
+    if (bShown)
+        q->endRemoveRows();
+}
+
+void Combination_ModelPrivate::OnSourceRowsRemoved(const QModelIndex &parent, int iStart, int)
+{
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel)
+        return;
+    MappingParam *pMapping = FindMapping(parent, pModel, false);
+    if (!pMapping || pMapping->m_iGapCount == 0 || pMapping->m_iGapFirst != iStart)
+        return;
+    const int iCount = pMapping->m_iGapCount;
+    pMapping->clearGap();
+    ShiftChildren(pMapping, iStart + iCount, -iCount);
+    MappingParam *pParent = pMapping->m_pParent;
+    if (pMapping->m_iRowCount > 0 || !pParent)
+        return;
+    // An emptied parent is a leaf again and loses its record.
+    auto &siblings = pParent->m_vecMappedChildren;
+    siblings.erase(std::find_if(siblings.begin(), siblings.end(),
+                                [pMapping](const std::unique_ptr<MappingParam> &p) { return p.get() == pMapping; }));
+}
+
+void Combination_ModelPrivate::OnSourceColumnsAboutToBeInserted(const QModelIndex &parent, int, int)
+{
+    if (QAbstractItemModel *pModel = senderModel())
+        FindMapping(parent, pModel, true);
+}
+
+void Combination_ModelPrivate::OnSourceColumnsInserted(const QModelIndex &parent, int iStart, int)
+{
+    columnsChanged(parent, iStart);
+}
+
+void Combination_ModelPrivate::OnSourceColumnsRemoved(const QModelIndex &parent, int iStart, int)
+{
+    columnsChanged(parent, iStart);
+}
+
+void Combination_ModelPrivate::columnsChanged(const QModelIndex &parent, int iStart)
+{
+    // The proxy's columns are the root model's: a sub-model's new or lost columns only change what its cells
+    // show, unless a parent stands in a column that moved.
+    QAbstractItemModel *pModel = senderModel();
+    if (!pModel)
+        return;
+    MappingParam *pMapping = FindMapping(parent, pModel, false);
+    if (!pMapping)
+        return;
+    const auto &children = pMapping->m_vecMappedChildren;
+    if (std::any_of(children.begin(), children.end(), [iStart](const std::unique_ptr<MappingParam> &pChild) {
+            return pChild->m_iSourceColumn >= iStart;
+        })) {
+        beginRelayout(pModel);
+        endRelayout(pModel);
+        return;
+    }
+    pMapping->m_iColumnCount = pModel->columnCount(parent);
+    const int iColumns = q->columnCount();
+    if (pMapping->m_iRowCount == 0 || iStart >= iColumns || !IsShown(pMapping))
+        return;
+    const int iOffset = pMapping->m_iRowOffset;
+    emit q->dataChanged(q->createIndex(iOffset, iStart, pMapping),
+                        q->createIndex(iOffset + pMapping->m_iRowCount - 1, iColumns - 1, pMapping));
+}
+
+void Combination_ModelPrivate::topRowChanged()
+{
+    const int iColumns = q->columnCount();
+    if (m_bTopRow && iColumns > 0)
+        emit q->dataChanged(q->index(0, 0), q->index(0, iColumns - 1));
+}
+
+void Combination_ModelPrivate::OnRootDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // Only the root model's cell (0, 0) is shown, in every column of the top row.
+    if (topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid() && topLeft.row() == 0 &&
+        topLeft.column() == 0)
+        topRowChanged();
+}
+
+void Combination_ModelPrivate::OnRootHeaderDataChanged(Qt::Orientation enumOrientation, int iStart, int iEnd)
+{
+    emit q->headerDataChanged(enumOrientation, iStart, iEnd);
+}
+
+void Combination_ModelPrivate::OnRootRowsAboutToBeInserted(const QModelIndex &parent, int, int)
+{
+    // The first root row turns the joined rows into its children: the whole tree changes shape.
+    if (parent.isValid() || m_bTopRow || m_bRootResetting)
+        return;
+    m_bRootResetting = true;
+    q->beginResetModel();
+}
+
+void Combination_ModelPrivate::OnRootRowsInserted(const QModelIndex &parent, int iStart, int)
+{
+    if (parent.isValid())
+        return;
+    if (m_bRootResetting)
+        endRootReset();
+    else if (iStart == 0)
+        topRowChanged();
+}
+
+void Combination_ModelPrivate::OnRootRowsAboutToBeRemoved(const QModelIndex &parent, int, int)
+{
+    if (parent.isValid() || !m_bTopRow || m_bRootResetting)
+        return;
+    m_bRootResetting = true;
+    q->beginResetModel();
+    OnClearMapping();
+}
+
+void Combination_ModelPrivate::OnRootRowsRemoved(const QModelIndex &parent, int, int)
+{
+    if (!parent.isValid() && m_bRootResetting)
+        endRootReset();
+}
+
+void Combination_ModelPrivate::OnRootAboutToBeReset()
+{
+    if (m_bRootResetting)
+        return;
+    m_bRootResetting = true;
+    q->beginResetModel();
+}
+
+void Combination_ModelPrivate::OnRootReset()
+{
+    if (m_bRootResetting)
+        endRootReset();
+}
+
+void Combination_ModelPrivate::endRootReset()
+{
+    m_bTopRow = GetRootModel()->hasChildren();
+    m_bRootResetting = false;
+    q->endResetModel();
+}
+
+void Combination_ModelPrivate::OnRootModelDestroyed(QObject *pObject)
+{
+    if (!pObject || pObject != m_pRootObject)
+        return;
+    qWarning("---CCombination_ModelPrivate::OnRootModelDestroyed---");
+    if (!m_bRootResetting)
+        q->beginResetModel();
+    if (m_bTopRow)
+        OnClearMapping();
+    disconnect(pObject, nullptr, this, nullptr);
+    m_pRootObject = nullptr;
+    if (m_pRootModel && !m_bRootDestroyed) {
+        m_bRootDestroyed = true;
+        m_pRootModel = nullptr;
+    } else {
+        m_pFallbackRoot = nullptr;
+    }
+    m_bTopRow = false;
+    m_bRootResetting = false;
+    q->endResetModel();
+}
+
+} // namespace vorel
