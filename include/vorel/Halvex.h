@@ -186,6 +186,8 @@
 #include <vorel/ItemViews/TreeViewItem.h>
 #include <vorel/ItemViews/TreeViewModel.h>
 #include <vorel/ItemViews/Combination_Model.h>
+#include <vorel/ItemViews/CombinationModel.h>
+#include <vorel/ItemViews/ComboBoxModel.h>
 #include <vorel/ItemViews/MultiPageTreeView.h>
 #include <vorel/ItemViews/PageInfo.h>
 #include <vorel/ItemViews/PagerCtrl.h>

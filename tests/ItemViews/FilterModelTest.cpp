@@ -104,17 +104,27 @@ void FilterModelTest::keepsOrDropsMatches_data()
 
     const int include = vorel::SortFilterModel::IncludeMatches;
     const int exclude = vorel::SortFilterModel::ExcludeMatches;
-    QTest::newRow("empty pattern") << include << -1 << "" << "Front_Camera Gate - Exit";
-    QTest::newRow("any column, keep") << include << -1 << "Camera" << "Front_Camera";
-    QTest::newRow("any column, drop") << exclude << -1 << "Camera" << "Gate - Exit";
-    QTest::newRow("case matters") << include << -1 << "camera" << "";
+    QTest::newRow("empty pattern") << include << -1 << ""
+                                   << "Front_Camera Gate - Exit";
+    QTest::newRow("any column, keep") << include << -1 << "Camera"
+                                      << "Front_Camera";
+    QTest::newRow("any column, drop") << exclude << -1 << "Camera"
+                                      << "Gate - Exit";
+    QTest::newRow("case matters") << include << -1 << "camera"
+                                  << "";
     // An empty cell's text matches too, once another cell of the row holds data.
-    QTest::newRow("matching the empty text") << include << -1 << "^$" << "Exit";
-    QTest::newRow("key column, keep") << include << 1 << "Camera" << "Front_Camera -";
-    QTest::newRow("key column, drop") << exclude << 1 << "Camera" << "Gate - Exit";
-    QTest::newRow("key column past the row") << include << 5 << "Camera" << "Front_Camera Gate - Exit";
-    QTest::newRow("another mode") << 2 << -1 << "Camera" << "Front_Camera Gate - Exit";
-    QTest::newRow("another mode, key column") << 2 << 1 << "Camera" << "Front_Camera Gate - Exit";
+    QTest::newRow("matching the empty text") << include << -1 << "^$"
+                                             << "Exit";
+    QTest::newRow("key column, keep") << include << 1 << "Camera"
+                                      << "Front_Camera -";
+    QTest::newRow("key column, drop") << exclude << 1 << "Camera"
+                                      << "Gate - Exit";
+    QTest::newRow("key column past the row") << include << 5 << "Camera"
+                                             << "Front_Camera Gate - Exit";
+    QTest::newRow("another mode") << 2 << -1 << "Camera"
+                                  << "Front_Camera Gate - Exit";
+    QTest::newRow("another mode, key column") << 2 << 1 << "Camera"
+                                              << "Front_Camera Gate - Exit";
 }
 
 void FilterModelTest::keepsOrDropsMatches()
@@ -162,13 +172,20 @@ void FilterModelTest::appliesTheSecondFilterToo_data()
     QTest::addColumn<QString>("expected");
 
     const int display = Qt::DisplayRole;
-    QTest::newRow("empty patterns") << "" << display << -1 << "" << "Front_Camera Gate Exit -";
-    QTest::newRow("second alone") << "" << display << -1 << "Gate|Exit" << "Gate Exit -";
-    QTest::newRow("both") << "Camera|Exit" << display << -1 << "Gate|Exit" << "Gate -";
-    QTest::newRow("case matters") << "" << display << -1 << "gate" << "-";
-    QTest::newRow("key column") << "" << display << 0 << "Door" << "Front_Camera Gate -";
-    QTest::newRow("any column of the role") << "" << kSiteRole << -1 << "yard" << "Front_Camera Exit -";
-    QTest::newRow("key cell without the role") << "" << kSiteRole << 1 << "lobby" << "Front_Camera Gate -";
+    QTest::newRow("empty patterns") << "" << display << -1 << ""
+                                    << "Front_Camera Gate Exit -";
+    QTest::newRow("second alone") << "" << display << -1 << "Gate|Exit"
+                                  << "Gate Exit -";
+    QTest::newRow("both") << "Camera|Exit" << display << -1 << "Gate|Exit"
+                          << "Gate -";
+    QTest::newRow("case matters") << "" << display << -1 << "gate"
+                                  << "-";
+    QTest::newRow("key column") << "" << display << 0 << "Door"
+                                << "Front_Camera Gate -";
+    QTest::newRow("any column of the role") << "" << kSiteRole << -1 << "yard"
+                                            << "Front_Camera Exit -";
+    QTest::newRow("key cell without the role") << "" << kSiteRole << 1 << "lobby"
+                                               << "Front_Camera Gate -";
 }
 
 void FilterModelTest::appliesTheSecondFilterToo()
@@ -204,8 +221,8 @@ void FilterModelTest::sortsAddressesByTheirNumbers_data()
                                          << " nvr-east 10 10.0.0 10.0.0.1";
     QTest::newRow("blanks, signs and trailing text")
         << QStringList{"10.0.0.3", " 10.0.+0.2x", "10.0.0.1:554"} << "10.0.0.1:554  10.0.+0.2x 10.0.0.3";
-    QTest::newRow("a part above 999 sorts by text") << QStringList{"2.0.0.0", "1000.0.0.1", "192.168.1.1"}
-                                                    << "2.0.0.0 1000.0.0.1 192.168.1.1";
+    QTest::newRow("a part above 999 sorts by text")
+        << QStringList{"2.0.0.0", "1000.0.0.1", "192.168.1.1"} << "2.0.0.0 1000.0.0.1 192.168.1.1";
     QTest::newRow("huge parts saturate") << QStringList{"99999999999999.1", "3000000000.0", "1.1.1.1"}
                                          << "1.1.1.1 3000000000.0 99999999999999.1";
 }

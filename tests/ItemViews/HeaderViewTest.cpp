@@ -175,7 +175,6 @@ void HeaderViewTest::leavesOtherClicksToTheHeader()
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, fixture.boxCentre(1));
     QCOMPARE(fixture.rowStates(), "2,2");
     const QPoint beside(pHeader->sectionPosition(0) + pHeader->sectionSize(0) - 10, pHeader->height() / 2);
-    qDebug() << beside << pHeader->logicalIndexAt(beside) << sectionClicks.count();
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, beside);
     QCOMPARE(sectionClicks.count(), 2);
     QCOMPARE(fixture.rowStates(), "2,2");
@@ -203,7 +202,11 @@ void HeaderViewTest::sizesSectionsFromTheModel()
     model.setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     model.setHeaderData(2, Qt::Horizontal, QSize(-1, 30), Qt::SizeHintRole);
 
-    vorel::HeaderView header(Qt::Horizontal);
+    struct : vorel::HeaderView
+    {
+        using HeaderView::HeaderView;
+        using HeaderView::sectionSizeFromContents;
+    } header{Qt::Horizontal};
     header.setStretchLastSection(false);
     header.setModel(&model);
     QCOMPARE(header.sectionSize(1), 140);
@@ -213,9 +216,8 @@ void HeaderViewTest::sizesSectionsFromTheModel()
     QStyleOptionHeader option;
     option.initFrom(&header);
     const int iMargin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
-    header.resizeSections(QHeaderView::ResizeToContents);
-    QCOMPARE(header.sectionSize(0), QFontMetrics(bold).horizontalAdvance("Camera") + iMargin + 4 + 18);
-    QCOMPARE(header.sectionSize(2), QFontMetrics(bold).horizontalAdvance("Site") + iMargin + 4);
+    QCOMPARE(header.sectionSizeFromContents(0), QSize(QFontMetrics(bold).horizontalAdvance("Camera") + iMargin + 22, 30));
+    QCOMPARE(header.sectionSizeFromContents(2), QSize(QFontMetrics(bold).horizontalAdvance("Site") + iMargin + 4, 30));
     QCOMPARE(header.sizeHint().height(), 30);
 }
 

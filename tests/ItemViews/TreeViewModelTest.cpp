@@ -23,8 +23,8 @@ public:
     }
 };
 
-const QByteArrayList kStructureSignals{"columnsInserted", "columnsRemoved", "rowsInserted",       "rowsRemoved",
-                                       "modelAboutToBeReset", "modelReset", "headerDataChanged", "dataChanged"};
+const QByteArrayList kStructureSignals{"columnsInserted",     "columnsRemoved", "rowsInserted",      "rowsRemoved",
+                                       "modelAboutToBeReset", "modelReset",     "headerDataChanged", "dataChanged"};
 
 // Rows of cells whose text is "<row><column>": cameras c0, c1, ... in column 0, then their attributes.
 void fill(vorel::TreeViewModel &model, int iRows, int iColumns)
@@ -120,13 +120,20 @@ void TreeViewModelTest::insertColumnsAnnouncesTheCountItLeaves_data()
     QTest::addColumn<QString>("cells");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("at the end") << 4 << 2 << true << "00|01|02|03||" << "columnsInserted(-1:-1,4,5)";
-    QTest::newRow("cut inside") << 0 << 2 << true << "00|01" << "columnsRemoved(-1:-1,2,3)";
-    QTest::newRow("inside, same count") << 1 << 3 << true << "00|01|02|03" << "";
-    QTest::newRow("widening inside") << 3 << 2 << true << "00|01|02|03|" << "columnsInserted(-1:-1,4,4)";
-    QTest::newRow("past the end") << 5 << 1 << false << "00|01|02|03" << "";
-    QTest::newRow("negative") << -1 << 1 << false << "00|01|02|03" << "";
-    QTest::newRow("no columns") << 2 << 0 << false << "00|01|02|03" << "";
+    QTest::newRow("at the end") << 4 << 2 << true << "00|01|02|03||"
+                                << "columnsInserted(-1:-1,4,5)";
+    QTest::newRow("cut inside") << 0 << 2 << true << "00|01"
+                                << "columnsRemoved(-1:-1,2,3)";
+    QTest::newRow("inside, same count") << 1 << 3 << true << "00|01|02|03"
+                                        << "";
+    QTest::newRow("widening inside") << 3 << 2 << true << "00|01|02|03|"
+                                     << "columnsInserted(-1:-1,4,4)";
+    QTest::newRow("past the end") << 5 << 1 << false << "00|01|02|03"
+                                  << "";
+    QTest::newRow("negative") << -1 << 1 << false << "00|01|02|03"
+                              << "";
+    QTest::newRow("no columns") << 2 << 0 << false << "00|01|02|03"
+                                << "";
 }
 
 void TreeViewModelTest::insertColumnsAnnouncesTheCountItLeaves()

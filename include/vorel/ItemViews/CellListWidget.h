@@ -97,6 +97,8 @@ private:
 
     QMap<QWidget *, CellRecord> m_mapCells;
     QHash<QListWidgetItem *, QWidget *> m_hashCellOfItem;
+    QMetaObject::Connection m_connRowsRemoved;
+    QMetaObject::Connection m_connReset;
 };
 
 } // namespace vorel

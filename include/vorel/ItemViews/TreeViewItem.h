@@ -20,8 +20,7 @@ struct TreeViewItemData
     TreeViewItemData(int iRole, const QVariant &varValue)
         : role(iRole)
         , value(varValue)
-    {
-    }
+    {}
 
     bool operator==(const TreeViewItemData &other) const { return role == other.role && value == other.value; }
     bool operator!=(const TreeViewItemData &other) const { return !(*this == other); }
@@ -35,8 +34,9 @@ struct TreeViewItemData
 ///
 /// A node owns its children and destroys them with itself. A copy (construction or assignment) gets copies of
 /// the children, its own to destroy. A copy-constructed node has the same parent pointer as its original but is
-/// no child of that parent until inserted; an assigned node keeps its own parent and its place there. Qt::EditRole is stored and read as Qt::DisplayRole. Columns are
-/// 0-based; a node's column count is the length of its column storage, which SetData grows on demand.
+/// no child of that parent until inserted; an assigned node keeps its own parent and its place there. Qt::EditRole is
+/// stored and read as Qt::DisplayRole. Columns are 0-based; a node's column count is the length of its column storage,
+/// which SetData grows on demand.
 class HALVEX_EXPORT TreeViewItem
 {
 public:

@@ -1,7 +1,7 @@
 #include <vorel/ItemViews/IpStandardItem.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace vorel {
@@ -65,23 +65,19 @@ QString sortKey(const Address &address)
 
 IpStandardItem::IpStandardItem(const QString &strText)
     : QStandardItem(strText)
-{
-}
+{}
 
 IpStandardItem::IpStandardItem(const QIcon &icon, const QString &strText)
     : QStandardItem(icon, strText)
-{
-}
+{}
 
 IpStandardItem::IpStandardItem(int iRows, int iColumns)
     : QStandardItem(iRows, iColumns)
-{
-}
+{}
 
 IpStandardItem::IpStandardItem(const IpStandardItem &other)
     : QStandardItem(other)
-{
-}
+{}
 
 IpStandardItem &IpStandardItem::operator=(const IpStandardItem &other)
 {

@@ -7,8 +7,7 @@ namespace vorel {
 
 SortFilterModel::SortFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{
-}
+{}
 
 void SortFilterModel::SetFilterMode(FilterMode mode)
 {
@@ -38,8 +37,7 @@ bool SortFilterModel::filterAcceptsRow(int source_row, const QModelIndex &source
 
 SecondarySortFilterModel::SecondarySortFilterModel(QObject *parent)
     : SortFilterModel(parent)
-{
-}
+{}
 
 void SecondarySortFilterModel::SetSecondaryFilterRole(int iRole)
 {

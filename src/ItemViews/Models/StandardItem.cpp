@@ -16,23 +16,19 @@ StandardItem::StandardItem() = default;
 
 StandardItem::StandardItem(const QString &strText)
     : QStandardItem(strText)
-{
-}
+{}
 
 StandardItem::StandardItem(const QIcon &icon, const QString &strText)
     : QStandardItem(icon, strText)
-{
-}
+{}
 
 StandardItem::StandardItem(const StandardItem &other)
     : QStandardItem(other)
-{
-}
+{}
 
 StandardItem::StandardItem(const QStandardItem &other)
     : QStandardItem(other)
-{
-}
+{}
 
 StandardItem &StandardItem::operator=(const StandardItem &other)
 {

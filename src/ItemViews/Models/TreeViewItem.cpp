@@ -25,8 +25,7 @@ int storedRole(int iRole)
 
 TreeViewItem::TreeViewItem(TreeViewItem *pParent)
     : m_pParent(pParent)
-{
-}
+{}
 
 TreeViewItem::TreeViewItem(const TreeViewItem &other)
     : m_pParent(other.m_pParent)

@@ -12,8 +12,7 @@ constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 TreeViewModel::TreeViewModel(QObject *parent)
     : QAbstractItemModel(parent)
     , m_pRootItem(std::make_unique<TreeViewItem>())
-{
-}
+{}
 
 TreeViewModel::~TreeViewModel() = default;
 

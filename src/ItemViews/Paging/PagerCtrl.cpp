@@ -104,7 +104,12 @@ void PagerCtrl::OnPageClicked()
         const QString strNeighbour = pCells->GetButtonText(iNeighbour);
         if (iNeighbour < 0 || strNeighbour.isEmpty())
             return;
-        m_uiCurPage = iCell == kLeftEllipsis ? strNeighbour.toUInt() - 1 : strNeighbour.toUInt() + 1;
+        const uint uiPage = iCell == kLeftEllipsis ? strNeighbour.toUInt() - 1 : strNeighbour.toUInt() + 1;
+        if (!isPage(uiPage)) {
+            restoreHighlight();
+            return;
+        }
+        m_uiCurPage = uiPage;
         ChangePager();
         return;
     }

@@ -15,14 +15,16 @@ CellListWidget::CellListWidget(QWidget *parent)
     connect(this, &QListWidget::currentItemChanged, this, &CellListWidget::onCurrentItemChanged);
 
     // Rows can go behind our back (clear(), a deleted or taken item); their records go with them.
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &, int iFirst, int iLast) { DropRecordsOfRows(iFirst, iLast); });
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CellListWidget::DropAllRecords);
+    m_connRowsRemoved = connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                [this](const QModelIndex &, int iFirst, int iLast) { DropRecordsOfRows(iFirst, iLast); });
+    m_connReset = connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CellListWidget::DropAllRecords);
 }
 
 CellListWidget::~CellListWidget()
 {
-    // The cells die with the viewport; their destroyed() must not reach a half-destroyed list.
+    // The model and the cells die after this part of the list; their signals must not reach it.
+    disconnect(m_connRowsRemoved);
+    disconnect(m_connReset);
     DropAllRecords();
 }
 

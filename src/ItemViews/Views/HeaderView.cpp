@@ -178,6 +178,12 @@ void HeaderView::mouseReleaseEvent(QMouseEvent *pEvent)
         QHeaderView::mouseReleaseEvent(pEvent);
         return;
     }
+    // The press left the header waiting for its own release; a move without buttons ends that wait, or the next
+    // press would be ignored.
+    QMouseEvent endPress(QEvent::MouseMove, pEvent->localPos(), pEvent->windowPos(), pEvent->screenPos(),
+                         Qt::NoButton, Qt::NoButton, pEvent->modifiers());
+    QHeaderView::mouseMoveEvent(&endPress);
+
     const auto newState = SectionZeroData(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     const QPointer<HeaderView> guard(this);
     emit SignalHeadClicked(newState);

@@ -1,0 +1,97 @@
+#include <vorel/ItemViews/ItemDataRole.h>
+#include <vorel/ItemViews/LocationViewWidget.h>
+
+#include "ItemViews/Core/ColumnWalk.h"
+#include "ItemViews/Core/KeywordHighlight.h"
+
+#include <QAbstractItemView>
+#include <QScopedValueRollback>
+
+namespace vorel {
+
+LocationViewWidget::LocationViewWidget(QWidget *parent)
+    : SearchLineEdit(parent)
+{
+    setToolTip(tr("Use space to separate the keywords."));
+    connect(this, &SearchLineEdit::SignalFilterChanged, this, &LocationViewWidget::OnFilterChanged);
+    connect(this, &SearchLineEdit::SignalSearch, this, &LocationViewWidget::OnSearchNext);
+}
+
+void LocationViewWidget::SetView(QAbstractItemView *pView)
+{
+    m_pView = pView;
+}
+
+void LocationViewWidget::SetNotLocationKey(int iRole)
+{
+    m_iNotLocationRole = iRole;
+}
+
+QStringList LocationViewWidget::Keywords(const QString &strText) const
+{
+    return strText.split(QStringLiteral(" "), Qt::SkipEmptyParts, Qt::CaseSensitive);
+}
+
+bool LocationViewWidget::IsLocation(const QModelIndex &index, const QStringList &listKeywords) const
+{
+    return detail::containsKeyword(index.data(Qt::DisplayRole).toString(), listKeywords) &&
+           !index.data(m_iNotLocationRole).isValid();
+}
+
+QModelIndex LocationViewWidget::MatchNext(const QModelIndex &from, const QStringList &listKeywords,
+                                          const QModelIndex &stop) const
+{
+    const QAbstractItemModel &model = *m_pView->model();
+    for (QModelIndex node = detail::nextInPreOrder(model, from); node.isValid();
+         node = detail::nextInPreOrder(model, node)) {
+        if (node == stop || IsLocation(node, listKeywords))
+            return node;
+    }
+    return {};
+}
+
+void LocationViewWidget::OnFilterChanged(const QString &strText)
+{
+    if (!m_pView || !m_pView->model())
+        return;
+    const QPointer<LocationViewWidget> guard(this);
+    const QStringList listKeywords = Keywords(strText);
+    m_pView->model()->setHeaderData(0, Qt::Horizontal, listKeywords, HighlightKeywordsRole);
+    if (!guard || m_bKeepCurrent || !m_pView || !m_pView->model())
+        return;
+    // Nothing can match no keyword: skip the walk.
+    const QPersistentModelIndex hit = listKeywords.isEmpty() ? QModelIndex() : MatchNext({}, listKeywords);
+    m_pView->setCurrentIndex(QModelIndex());
+    // A host slot on the current change may have deleted the box, the view or the row.
+    if (guard && m_pView && hit.isValid())
+        m_pView->setCurrentIndex(hit);
+}
+
+void LocationViewWidget::OnSearchNext()
+{
+    if (!m_pView || !m_pView->model())
+        return;
+    const QModelIndex current = m_pView->currentIndex();
+    // Children hang under column 0, and only its rows are searched: a current cell elsewhere is in no order.
+    if (current.isValid() && current.column() != 0)
+        return;
+    const QStringList listKeywords = Keywords(GetCurrentFilterText());
+    QModelIndex hit = MatchNext(current, listKeywords);
+    // Past the last match, wrap around to the first one; the current row itself when there is no other.
+    if (!hit.isValid() && current.isValid())
+        hit = MatchNext({}, listKeywords, current);
+    if (!hit.isValid())
+        return;
+    const QPersistentModelIndex target(hit);
+    m_pView->setCurrentIndex(target);
+    if (m_pView && target.isValid())
+        m_pView->scrollTo(target, QAbstractItemView::EnsureVisible);
+}
+
+void LocationViewWidget::ClearKeepingCurrent()
+{
+    const QScopedValueRollback<bool> keep(m_bKeepCurrent, true);
+    ClearFilterText();
+}
+
+} // namespace vorel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QVector>
+
+class QStandardItemModel;
+
+namespace vorel {
+
+class CombinationModel;
+
+/// The sources of a copying combination model and the windows in which the copy and a source differ.
+class CombinationModelPrivate : public QObject
+{
+public:
+    /// Rows first..last under parent (in the terms of the model that owns the parent) that one side holds and
+    /// the other does not yet or no longer. Cleared, first is -1 and the record covers nothing.
+    struct PendingRange
+    {
+        const QAbstractItemModel *pModel = nullptr;
+        QModelIndex parent;
+        int first = -1;
+        int last = -1;
+        bool active = false;
+
+        bool isValid() const { return first >= 0; }
+        int count() const { return last - first + 1; }
+        /// True when the index, or one of its ancestors, lies in the range.
+        bool covers(const QModelIndex &index) const;
+        /// True while the range stands under `atParent` of `pOwner` at or before `iRow`, so that the row is
+        /// numbered differently on the two sides.
+        bool appliesTo(const QAbstractItemModel *pOwner, const QModelIndex &atParent, int iRow) const
+        {
+            return active && isValid() && pModel == pOwner && parent == atParent && iRow >= first;
+        }
+        void clear() { *this = PendingRange(); }
+    };
+
+    struct Source
+    {
+        QStandardItemModel *pModel = nullptr;
+        QObject *pObject = nullptr; ///< the same object, for the time when it is being destroyed
+        int iRows = 0;              ///< top-level rows copied
+    };
+
+    explicit CombinationModelPrivate(CombinationModel *pModel);
+
+    int IndexOfSource(const QObject *pModel) const;
+    int BeginRow(int iSource) const;
+    void Connect(QStandardItemModel *pModel);
+    void RemoveSourceAt(int iSource);
+    void CopyAgain(int iSource);
+
+    void OnSourceRowsInserted(const QModelIndex &miParent, int iFirst, int iLast);
+    void OnSourceRowsAboutToBeRemoved(const QModelIndex &miParent, int iFirst, int iLast);
+    void OnSourceDataChanged(const QModelIndex &miTopLeft, const QModelIndex &miBottomRight);
+    void OnSourceRemoveKeyRole(const QModelIndex &miSource, int iRole);
+    void OnSourceReset();
+    void OnSourceLayoutChanged(const QList<QPersistentModelIndex> &parents, QAbstractItemModel::LayoutChangeHint hint);
+    void OnDestroyed(QObject *pObject);
+    void OnRowsInsertedThis(const QModelIndex &miCur, int iFirst, int iLast);
+    void OnRowsRemovedThis(const QModelIndex &miCur, int iFirst, int iLast);
+
+    CombinationModel *q = nullptr;
+    QVector<Source> m_vecSources;
+    PendingRange m_sourceInserting;
+    PendingRange m_sourceRemoving;
+    PendingRange m_modelRemoving;
+
+private:
+    int senderSource() const;
+    /// Where the copies of rows under a source parent go, and the row offset there; false when the parent has
+    /// no copy.
+    bool copyParent(int iSource, const QModelIndex &sourceParent, QModelIndex &copy, int &iOffset) const;
+};
+
+} // namespace vorel
