@@ -9,6 +9,8 @@ void fillWindowsPage(Page *pPage);
 void fillLayoutsPage(Page *pPage);
 void fillDialogsPage(Page *pPage);
 void fillCalendarPage(Page *pPage);
+void fillDevicesPage(Page *pPage);
+void fillPagingPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
@@ -19,6 +21,8 @@ const std::vector<PageEntry> &allPages()
         {"layouts", "Layouts", fillLayoutsPage},
         {"dialogs", "Dialogs", fillDialogsPage},
         {"calendar", "Calendar", fillCalendarPage},
+        {"devices", "Devices", fillDevicesPage},
+        {"paging", "Paging", fillPagingPage},
     };
     return pages;
 }

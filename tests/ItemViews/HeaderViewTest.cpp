@@ -96,8 +96,7 @@ void HeaderViewTest::showsTheAggregateOfTopLevelRows_data()
     QTest::newRow("partial rows are not checked") << QVector<int>{1, 0} << QVariant() << int(Qt::Unchecked);
     QTest::newRow("some checked") << QVector<int>{2, 2, 2, 0, 1} << QVariant() << int(Qt::PartiallyChecked);
     QTest::newRow("complete count reached") << QVector<int>{2, 2, 2, 0, 1} << QVariant(3) << int(Qt::Checked);
-    QTest::newRow("complete count missed") << QVector<int>{2, 2, 0, 0, 1} << QVariant(3)
-                                           << int(Qt::PartiallyChecked);
+    QTest::newRow("complete count missed") << QVector<int>{2, 2, 0, 0, 1} << QVariant(3) << int(Qt::PartiallyChecked);
     QTest::newRow("all checked") << QVector<int>{2, 2} << QVariant() << int(Qt::Checked);
 }
 
@@ -216,7 +215,8 @@ void HeaderViewTest::sizesSectionsFromTheModel()
     QStyleOptionHeader option;
     option.initFrom(&header);
     const int iMargin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
-    QCOMPARE(header.sectionSizeFromContents(0), QSize(QFontMetrics(bold).horizontalAdvance("Camera") + iMargin + 22, 30));
+    QCOMPARE(header.sectionSizeFromContents(0),
+             QSize(QFontMetrics(bold).horizontalAdvance("Camera") + iMargin + 22, 30));
     QCOMPARE(header.sectionSizeFromContents(2), QSize(QFontMetrics(bold).horizontalAdvance("Site") + iMargin + 4, 30));
     QCOMPARE(header.sizeHint().height(), 30);
 }

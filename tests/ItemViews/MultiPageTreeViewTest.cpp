@@ -25,7 +25,9 @@ std::unique_ptr<QStandardItemModel> recordings(int iRows)
     for (int i = 0; i < iRows; ++i) {
         auto *pName = new QStandardItem(QString("Cam %1").arg(i, 3, 10, QChar('0')));
         pName->setData(QSize(80, kRowHeight), Qt::SizeHintRole);
-        pModel->appendRow({pName, new QStandardItem(QString::number(iRows - i))});
+        auto *pCount = new QStandardItem;
+        pCount->setData(iRows - i, Qt::DisplayRole);
+        pModel->appendRow({pName, pCount});
     }
     return pModel;
 }
@@ -43,7 +45,7 @@ QString tagRuns(const QAbstractItemModel &model)
             continue;
         }
         if (iRun)
-            runs << QString("%1:%2").arg(strLast).arg(iRun);
+            runs << QString("%1:%2").arg(strLast.isEmpty() ? "untagged" : strLast).arg(iRun);
         strLast = strTag;
         iRun = 1;
     }
@@ -66,6 +68,7 @@ struct PagedView
     }
     void show(int iTreeHeight)
     {
+        pTree->setMinimumHeight(1);
         view.resize(500, 500);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -114,7 +117,7 @@ void MultiPageTreeViewTest::fitsThePagesToTheTree()
     auto pModel = recordings(25);
     PagedView paged;
     paged.view.SetModel(pModel.get());
-    QCOMPARE(tagRuns(*pModel), QString());
+    QCOMPARE(tagRuns(*pModel), "untagged:25");
     QCOMPARE(paged.pTotal->text(), "25");
 
     paged.show(400);
@@ -148,14 +151,20 @@ void MultiPageTreeViewTest::resizeRetagsAndKeepsThePage_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("rows");
 
-    QTest::newRow("page stays") << 2u << 30 + 13 * kRowHeight << "Page001:13 Page002:12" << "2/2"
+    QTest::newRow("page stays") << 2u << 30 + 13 * kRowHeight << "Page001:13 Page002:12"
+                                << "2/2"
                                 << "Cam 013..Cam 024";
-    QTest::newRow("page clamped to the count") << 3u << 30 + 13 * kRowHeight << "Page001:13 Page002:12" << "2/2"
+    QTest::newRow("page clamped to the count") << 3u << 30 + 13 * kRowHeight << "Page001:13 Page002:12"
+                                               << "2/2"
                                                << "Cam 013..Cam 024";
-    QTest::newRow("one page") << 3u << 30 + 30 * kRowHeight << "Page001:25" << "1/1" << "Cam 000..Cam 024";
-    QTest::newRow("smaller pages") << 3u << 30 + 5 * kRowHeight + 20 << "Page001:5 Page002:5 Page003:5 Page004:5 "
-                                                                        "Page005:5"
-                                   << "3/5" << "Cam 010..Cam 014";
+    QTest::newRow("one page") << 3u << 30 + 30 * kRowHeight << "Page001:25"
+                              << "1/1"
+                              << "Cam 000..Cam 024";
+    QTest::newRow("smaller pages") << 3u << 30 + 5 * kRowHeight + 20
+                                   << "Page001:5 Page002:5 Page003:5 Page004:5 "
+                                      "Page005:5"
+                                   << "3/5"
+                                   << "Cam 010..Cam 014";
 }
 
 void MultiPageTreeViewTest::resizeRetagsAndKeepsThePage()
@@ -288,14 +297,15 @@ void MultiPageTreeViewTest::headerClickSortsTheModelOnce()
     paged.view.SetModel(pModel.get());
     paged.show(400);
     support::SignalLog log(&paged.view);
-    QSignalSpy sorted(pModel.get(), &QAbstractItemModel::layoutChanged);
+    int iSorts = 0;
+    QObject::connect(pModel.get(), &QAbstractItemModel::layoutChanged, [&iSorts] { ++iSorts; });
 
     QHeaderView *pHeader = paged.pTree->header();
     // Column 1 counts down, so sorting it ascending turns the rows round.
     const QPoint column1(pHeader->sectionViewportPosition(1) + 5, 5);
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, column1);
+    QTRY_COMPARE(iSorts, 1);
     QCOMPARE(log.take(), "SignalTableHeaderClicked(1)");
-    QCOMPARE(sorted.count(), 1);
     QCOMPARE(pModel->index(0, 0).data().toString(), "Cam 024");
     QCOMPARE(tagRuns(*pModel), "Page001:10 Page002:10 Page003:5");
     QCOMPARE(paged.shownRows(), "Cam 024..Cam 015");
@@ -314,7 +324,7 @@ void MultiPageTreeViewTest::hostDeletesTheViewOrTheModel()
     });
     QHeaderView *pHeader = pPaged->pTree->header();
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!pPaged);
+    QTRY_VERIFY(!pPaged);
 
     PagedView paged;
     auto pGone = recordings(25);

@@ -141,8 +141,10 @@ void PagerTest::infoShowsTheBlockOfThePage_data()
                                << "SignalShowPage(4) SignalShowPage(4)";
     QTest::newRow("lone page of a block") << 11u << 11u << "Previous [11]"
                                           << "SignalShowPage(11)";
-    QTest::newRow("page 0") << 23u << 0u << "" << "";
-    QTest::newRow("no pages") << 0u << 5u << "" << "";
+    QTest::newRow("page 0") << 23u << 0u << ""
+                            << "";
+    QTest::newRow("no pages") << 0u << 5u << ""
+                              << "";
 }
 
 void PagerTest::infoShowsTheBlockOfThePage()

@@ -1,6 +1,7 @@
 #include "Support/Input.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
+#include "TreeText.h"
 
 #include <vorel/ItemViews/AbstractItemViewDelegate.h>
 #include <vorel/ItemViews/ItemDataRole.h>
@@ -13,43 +14,18 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
-// "Root[Site[Cam1 Cam2]]": checkable, unchecked rows of column 0, with their children in brackets.
+// "Root[Site[Cam1 Cam2]]": checkable, unchecked rows.
 void fill(QStandardItem *pParent, const QString &strTree)
 {
-    QStandardItem *pLast = nullptr;
-    QString strName;
-    QString strChildren;
-    int iDepth = 0;
-    const auto flush = [&] {
-        if (strName.isEmpty())
-            return;
-        pLast = new QStandardItem(strName);
-        pLast->setCheckable(true);
-        pLast->setCheckState(Qt::Unchecked);
-        pParent->appendRow(pLast);
-        strName.clear();
-    };
-    for (const QChar c : strTree) {
-        if (iDepth > 0) {
-            iDepth += c == '[' ? 1 : c == ']' ? -1 : 0;
-            if (iDepth > 0)
-                strChildren += c;
-            else
-                fill(pLast, std::exchange(strChildren, QString()));
-        } else if (c == '[') {
-            flush();
-            iDepth = 1;
-        } else if (c == ' ') {
-            flush();
-        } else {
-            strName += c;
-        }
-    }
-    flush();
+    treetext::fill(pParent, strTree, [](const QString &strName) {
+        auto *pItem = new QStandardItem(strName);
+        pItem->setCheckable(true);
+        pItem->setCheckState(Qt::Unchecked);
+        return pItem;
+    });
 }
 
 // "Root:1[Site:1[Cam1:2 Cam2:0]]": each row's name and check state.
@@ -68,8 +44,8 @@ QString states(const QAbstractItemModel &model, const QModelIndex &parent = {})
 
 QModelIndex find(const QAbstractItemModel &model, const QString &strName)
 {
-    const QModelIndexList hits = model.match(model.index(0, 0), Qt::DisplayRole, strName, 1,
-                                             Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList hits =
+        model.match(model.index(0, 0), Qt::DisplayRole, strName, 1, Qt::MatchExactly | Qt::MatchRecursive);
     return hits.value(0);
 }
 
@@ -88,22 +64,6 @@ public:
         if (bWritten && !bChanged)
             emit dataChanged(index, index, {iRole});
         return bWritten;
-    }
-};
-
-// A model that reports two more children under every node than it can index.
-class PhantomRowsModel : public QStandardItemModel
-{
-public:
-    using QStandardItemModel::QStandardItemModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return QStandardItemModel::rowCount(parent) + (parent.isValid() ? 2 : 0);
-    }
-    bool hasChildren(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? false : QStandardItemModel::hasChildren(parent);
     }
 };
 
@@ -197,8 +157,7 @@ void TreeViewTest::propagatesTicks_data()
         << "Site[Cam1[Lens1 Lens2]]" << QStringList{"Lens1:2"} << "Site:1[Cam1:1[Lens1:2 Lens2:0]]";
     QTest::newRow("clearing the last ticked child clears the parent")
         << site << QStringList{"Cam1:2", "Cam1:0"} << "Root:0[Site:0[Cam1:0 Cam2:0] Gate:0[Cam3:0]]";
-    QTest::newRow("top-level rows are never aggregated")
-        << "Site Gate" << QStringList{"Site:2"} << "Site:2 Gate:0";
+    QTest::newRow("top-level rows are never aggregated") << "Site Gate" << QStringList{"Site:2"} << "Site:2 Gate:0";
 }
 
 void TreeViewTest::propagatesTicks()
@@ -265,11 +224,21 @@ void TreeViewTest::expandsAndReportsSubtrees_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("expected"); // state of the root, of Site and of Cam1; "-" for none
 
-    QTest::newRow("all collapsed") << "" << "" << "0 0 -";
-    QTest::newRow("all expanded") << "expand" << "" << "1 2 -";
-    QTest::newRow("one subtree expanded") << "expand" << "Site" << "1 2 -";
-    QTest::newRow("only the top of a subtree") << "expand one" << "Site" << "1 1 -";
-    QTest::newRow("expanded, then a subtree collapsed") << "collapse" << "Site" << "0 0 -";
+    QTest::newRow("all collapsed") << ""
+                                   << ""
+                                   << "0 0 -";
+    QTest::newRow("all expanded") << "expand"
+                                  << ""
+                                  << "1 2 -";
+    QTest::newRow("one subtree expanded") << "expand"
+                                          << "Site"
+                                          << "1 2 -";
+    QTest::newRow("only the top of a subtree") << "expand one"
+                                               << "Site"
+                                               << "1 1 -";
+    QTest::newRow("expanded, then a subtree collapsed") << "collapse"
+                                                        << "Site"
+                                                        << "0 0 -";
 }
 
 void TreeViewTest::expandsAndReportsSubtrees()
@@ -307,7 +276,7 @@ void TreeViewTest::expandsAndReportsSubtrees()
 
 void TreeViewTest::walksSkipChildrenThatCannotBeIndexed()
 {
-    Fixture fixture("Site[Cam1] Gate", new PhantomRowsModel);
+    Fixture fixture("Site[Cam1] Gate", new treetext::PhantomRowsModel);
     fixture.view.ExpandAll({});
     fixture.view.CollapseAll({});
     vorel::TreeView::ExpandState state = vorel::TreeView::AllExpanded;
@@ -406,7 +375,8 @@ void TreeViewTest::fitsTheColumnOnceAfterABurst()
         return std::count_if(resized.begin(), resized.end(), [](const QList<QVariant> &a) { return a[0] == 0; });
     };
     QTRY_COMPARE(fits(), 1);
-    QVERIFY(fixture.view.columnWidth(0) >= QFontMetrics(fixture.view.font()).horizontalAdvance("Lobby entrance, camera 9"));
+    QVERIFY(fixture.view.columnWidth(0)
+            >= QFontMetrics(fixture.view.font()).horizontalAdvance("Lobby entrance, camera 9"));
 }
 
 void TreeViewTest::drawsGridLinesOnRequest()

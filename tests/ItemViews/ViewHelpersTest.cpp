@@ -3,6 +3,8 @@
 #include <vorel/ItemViews/ItemDataRole.h>
 #include <vorel/ItemViews/ModelKeyMapping.h>
 
+#include "TreeText.h"
+
 #include "ItemViews/Core/CheckTally.h"
 #include "ItemViews/Core/ColumnWalk.h"
 #include "ItemViews/Core/KeywordHighlight.h"
@@ -11,65 +13,16 @@
 
 #include <QStandardItemModel>
 
-#include <utility>
-
 namespace {
 
 using Entry = QVector<int>; // source column, source role, target column, target role
 
-// "SiteA[Cam1 Cam2[Lens]] SiteB": rows of column 0, separated by spaces, with their children in brackets.
-void fill(QStandardItem *pParent, const QString &strTree)
-{
-    QStandardItem *pLast = nullptr;
-    QString strName;
-    QString strChildren;
-    int iDepth = 0;
-    const auto flush = [&] {
-        if (!strName.isEmpty())
-            pParent->appendRow(pLast = new QStandardItem(strName));
-        strName.clear();
-    };
-    for (const QChar c : strTree) {
-        if (iDepth > 0) {
-            iDepth += c == '[' ? 1 : c == ']' ? -1 : 0;
-            if (iDepth > 0)
-                strChildren += c;
-            else
-                fill(pLast, std::exchange(strChildren, QString()));
-        } else if (c == '[') {
-            flush();
-            iDepth = 1;
-        } else if (c == ' ') {
-            flush();
-        } else {
-            strName += c;
-        }
-    }
-    flush();
-}
-
 QStandardItemModel *tree(const QString &strTree, QObject *parent)
 {
     auto *pModel = new QStandardItemModel(parent);
-    fill(pModel->invisibleRootItem(), strTree);
+    treetext::fill(pModel->invisibleRootItem(), strTree);
     return pModel;
 }
-
-// A model that reports two more children under every node than it can index.
-class PhantomRowsModel : public QStandardItemModel
-{
-public:
-    using QStandardItemModel::QStandardItemModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return QStandardItemModel::rowCount(parent) + (parent.isValid() ? 2 : 0);
-    }
-    bool hasChildren(const QModelIndex &parent = {}) const override
-    {
-        return QStandardItemModel::rowCount(parent) > 0;
-    }
-};
 
 QString preOrder(const QAbstractItemModel &model, const QModelIndex &root = {})
 {
@@ -116,8 +69,8 @@ void ViewHelpersTest::looksUpRedirections_data()
     const int T = Qt::ToolTipRole;
     QTest::newRow("empty table") << QVector<Entry>{} << 0 << false << 9 << 9;
     QTest::newRow("last fallback wins") << QVector<Entry>{{-1, D, 1, D}, {-1, D, 2, D}} << 4 << true << 2 << D;
-    QTest::newRow("exact beats fallbacks") << QVector<Entry>{{-1, D, 1, D}, {0, D, 3, T}, {-1, D, 2, D}} << 0
-                                           << true << 3 << T;
+    QTest::newRow("exact beats fallbacks")
+        << QVector<Entry>{{-1, D, 1, D}, {0, D, 3, T}, {-1, D, 2, D}} << 0 << true << 3 << T;
     QTest::newRow("other column takes fallback")
         << QVector<Entry>{{-1, D, 1, D}, {0, D, 3, T}, {-1, D, 2, D}} << 1 << true << 2 << D;
     QTest::newRow("first exact wins") << QVector<Entry>{{0, D, 3, D}, {0, D, 4, D}} << 0 << true << 3 << D;
@@ -188,8 +141,8 @@ void ViewHelpersTest::highlightsKeywords_data()
     QTest::newRow("other text") << cam << "Gate" << int(Qt::ForegroundRole) << false;
     QTest::newRow("other role") << cam << "Lobby Camera" << int(Qt::DisplayRole) << false;
     QTest::newRow("no keywords") << QVariant() << "Lobby Camera" << int(Qt::ForegroundRole) << false;
-    QTest::newRow("empty keyword matches all") << QVariant(QStringList{""}) << "Gate" << int(Qt::ForegroundRole)
-                                               << true;
+    QTest::newRow("empty keyword matches all")
+        << QVariant(QStringList{""}) << "Gate" << int(Qt::ForegroundRole) << true;
     QTest::newRow("null keyword is skipped")
         << QVariant(QStringList{QString(), "gate"}) << "Lobby" << int(Qt::ForegroundRole) << false;
     QTest::newRow("a single text converts") << QVariant("gate") << "Main Gate" << int(Qt::ForegroundRole) << true;
@@ -234,8 +187,8 @@ void ViewHelpersTest::walksColumnZeroInPreOrder()
 
 void ViewHelpersTest::walksPastChildrenThatCannotBeIndexed()
 {
-    PhantomRowsModel model;
-    fill(model.invisibleRootItem(), "SiteA[Cam1] SiteB");
+    treetext::PhantomRowsModel model;
+    treetext::fill(model.invisibleRootItem(), "SiteA[Cam1] SiteB");
     QCOMPARE(preOrder(model), "SiteA,Cam1,SiteB");
 
     QStringList order;
@@ -319,18 +272,14 @@ void ViewHelpersTest::laysOutPixmaps_data()
 
     QTest::newRow("right, three fit") << int(Qt::AlignRight) << QVector<int>{16, 16, 16} << 99
                                       << QVector<int>{39, 58, 77};
-    QTest::newRow("right, too wide") << int(Qt::AlignRight) << QVector<int>{60, 60, 0} << 99
-                                     << QVector<int>{4, 67, -1};
-    QTest::newRow("right, viewport limit") << int(Qt::AlignRight) << QVector<int>{16, 0, 0} << 49
-                                           << QVector<int>{29, -1, -1};
-    QTest::newRow("left, second only") << int(Qt::AlignLeft) << QVector<int>{0, 16, 0} << 99
-                                       << QVector<int>{-1, 4, -1};
-    QTest::newRow("left, step") << int(Qt::AlignLeft) << QVector<int>{16, 16, 16} << 99
-                                << QVector<int>{4, 23, 42};
-    QTest::newRow("left, set but no pixmap") << int(Qt::AlignLeft) << QVector<int>{-1, 16, 0} << 99
-                                             << QVector<int>{-1, 7, -1};
-    QTest::newRow("neither side") << int(Qt::AlignHCenter) << QVector<int>{16, 0, 0} << 99
-                                  << QVector<int>{-1, -1, -1};
+    QTest::newRow("right, too wide") << int(Qt::AlignRight) << QVector<int>{60, 60, 0} << 99 << QVector<int>{4, 67, -1};
+    QTest::newRow("right, viewport limit")
+        << int(Qt::AlignRight) << QVector<int>{16, 0, 0} << 49 << QVector<int>{29, -1, -1};
+    QTest::newRow("left, second only") << int(Qt::AlignLeft) << QVector<int>{0, 16, 0} << 99 << QVector<int>{-1, 4, -1};
+    QTest::newRow("left, step") << int(Qt::AlignLeft) << QVector<int>{16, 16, 16} << 99 << QVector<int>{4, 23, 42};
+    QTest::newRow("left, set but no pixmap")
+        << int(Qt::AlignLeft) << QVector<int>{-1, 16, 0} << 99 << QVector<int>{-1, 7, -1};
+    QTest::newRow("neither side") << int(Qt::AlignHCenter) << QVector<int>{16, 0, 0} << 99 << QVector<int>{-1, -1, -1};
 }
 
 void ViewHelpersTest::laysOutPixmaps()

@@ -86,7 +86,7 @@ private:
         QSize size;
     };
 
-    template<typename Container>
+    template <typename Container>
     void AddCells(const Container &cells, QSize size);
     void Record(QWidget *pCell, QListWidgetItem *pItem, QSize size);
     void DropRecord(QWidget *pCell);

@@ -24,8 +24,8 @@ protected:
                              Qt::Alignment alignment) const override;
     vorel::ItemDataRole CheckMousePos(const QPoint &point, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const override;
-    QRect GetItemPixmapRect(vorel::ItemDataRole enumRole, const QStyleOptionViewItem &option,
-                            const QModelIndex &index, Qt::Alignment alignment) const override;
+    QRect GetItemPixmapRect(vorel::ItemDataRole enumRole, const QStyleOptionViewItem &option, const QModelIndex &index,
+                            Qt::Alignment alignment) const override;
 };
 
 } // namespace vorel

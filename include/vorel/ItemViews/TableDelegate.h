@@ -2,7 +2,6 @@
 
 #include <vorel/ItemViews/AbstractItemViewDelegate.h>
 
-#include <QPointer>
 #include <QStyle>
 
 namespace vorel {
@@ -38,8 +37,7 @@ public:
     explicit TableDelegate(vorel::AbstractItemView *pView = nullptr);
 
     void paint(QPainter *pPainter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -64,8 +62,8 @@ public Q_SLOTS:
 
 protected:
     /// Draws further pixmaps after the three cell pixmaps, under the same show state; nothing here.
-    virtual void DrawMoreRightPixmap(QPainter *pPainter, const QStyleOptionViewItem &option,
-                                     const QModelIndex &index, Qt::Alignment alignment) const;
+    virtual void DrawMoreRightPixmap(QPainter *pPainter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                     Qt::Alignment alignment) const;
     /// PixmapAlignmentRole, else Qt::AlignLeft.
     virtual Qt::Alignment ItemPixmapAlignment(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     /// PixmapShowStateRole, else 0: always.
@@ -79,8 +77,6 @@ protected:
 
 private:
     void DrawBackgroundColor(QPainter *pPainter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-
-    QPointer<AbstractItemView> m_pView;
 };
 
 } // namespace vorel

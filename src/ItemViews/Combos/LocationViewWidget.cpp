@@ -34,18 +34,31 @@ QStringList LocationViewWidget::Keywords(const QString &strText) const
 
 bool LocationViewWidget::IsLocation(const QModelIndex &index, const QStringList &listKeywords) const
 {
-    return detail::containsKeyword(index.data(Qt::DisplayRole).toString(), listKeywords) &&
-           !index.data(m_iNotLocationRole).isValid();
+    return detail::containsKeyword(index.data(Qt::DisplayRole).toString(), listKeywords)
+           && !index.data(m_iNotLocationRole).isValid();
 }
 
 QModelIndex LocationViewWidget::MatchNext(const QModelIndex &from, const QStringList &listKeywords,
                                           const QModelIndex &stop) const
 {
     const QAbstractItemModel &model = *m_pView->model();
-    for (QModelIndex node = detail::nextInPreOrder(model, from); node.isValid();
-         node = detail::nextInPreOrder(model, node)) {
+    QModelIndex found;
+    const auto test = [&](const QModelIndex &node) {
         if (node == stop || IsLocation(node, listKeywords))
-            return node;
+            found = node;
+        return !found.isValid();
+    };
+    // What follows `from` in pre-order: its own subtree, then the later siblings of it and of each of its
+    // ancestors, each with its subtree. Walking subtrees keeps the cost at that of one pass over the rows.
+    if (!detail::walkPreOrder(model, from, test))
+        return found;
+    for (QModelIndex node = from; node.isValid(); node = node.parent()) {
+        const QModelIndex parent = node.parent();
+        for (int iRow = node.row() + 1; iRow < model.rowCount(parent); ++iRow) {
+            const QModelIndex sibling = detail::childAt(model, parent, iRow);
+            if (sibling.isValid() && (!test(sibling) || !detail::walkPreOrder(model, sibling, test)))
+                return found;
+        }
     }
     return {};
 }

@@ -11,12 +11,12 @@ namespace vorel::detail {
 /// What the drop-downs of the library's combo boxes know before they open.
 struct PopupRequest
 {
-    QRect rectScreen;        ///< the available geometry of the screen, global
-    QPoint ptAnchor;         ///< where the popup's top-left corner goes when it opens below, global
-    int iAnchorHeight = 0;   ///< height of what the popup drops from; it opens above that when it does
-    int iWidth = 0;          ///< wanted size
+    QRect rectScreen;      ///< the available geometry of the screen, global
+    QPoint ptAnchor;       ///< where the popup's top-left corner goes when it opens below, global
+    int iAnchorHeight = 0; ///< height of what the popup drops from; it opens above that when it does
+    int iWidth = 0;        ///< wanted size
     int iHeight = 0;
-    int iMinimumHeight = 0;  ///< the popup is never made lower than this
+    int iMinimumHeight = 0; ///< the popup is never made lower than this
 };
 
 /// The popup's global geometry: below the anchor, moved left where it would cross the screen's right edge, but

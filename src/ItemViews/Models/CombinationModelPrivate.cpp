@@ -115,16 +115,12 @@ void CombinationModelPrivate::OnSourceRowsInserted(const QModelIndex &miParent, 
     const QStandardItem *pSourceParent =
         miParent.isValid() ? pSource->itemFromIndex(miParent) : pSource->invisibleRootItem();
     QStandardItem *pCopyParent = copy.isValid() ? q->itemFromIndex(copy) : q->invisibleRootItem();
-    // Rows inserted while the parent has no column are inserted too: the cells follow as data changes.
-    const int iColumns = pSource->columnCount(miParent);
+    // A parent without columns gets rows too (the first setChild does that), with one empty cell each so that
+    // they can be indexed: the cells follow as data changes.
+    const int iColumns = qMax(1, pSource->columnCount(miParent));
     m_sourceInserting = {pSource, miParent, iFirst, iLast, true};
-    for (int iRow = iFirst; iRow <= iLast; ++iRow) {
-        const QList<QStandardItem *> row = detail::cloneRow(*pSourceParent, iRow, iColumns);
-        if (row.isEmpty())
-            pCopyParent->insertRows(iRow + iOffset, 1);
-        else
-            pCopyParent->insertRow(iRow + iOffset, row);
-    }
+    for (int iRow = iFirst; iRow <= iLast; ++iRow)
+        pCopyParent->insertRow(iRow + iOffset, detail::cloneRow(*pSourceParent, iRow, iColumns));
     m_sourceInserting.clear();
 }
 
@@ -146,19 +142,17 @@ void CombinationModelPrivate::OnSourceDataChanged(const QModelIndex &miTopLeft, 
     if (iSource < 0 || !miTopLeft.isValid())
         return;
     QModelIndex copy = q->MapFromSource(miTopLeft);
-    if (!copy.isValid()) {
-        // The first write into a new column: the copy's row is narrower than the source's.
-        const QModelIndex rowCopy = q->MapFromSource(miTopLeft.siblingAtColumn(0));
-        if (!rowCopy.isValid())
-            return;
-        QStandardItem *pParent = rowCopy.parent().isValid() ? q->itemFromIndex(rowCopy.parent())
-                                                            : q->invisibleRootItem();
+    QModelIndex parentCopy;
+    int iOffset = 0;
+    if (!copy.isValid() && copyParent(iSource, miTopLeft.parent(), parentCopy, iOffset)) {
+        // The first write into a new column: the copy's rows there are narrower than the source's.
+        QStandardItem *pParent = parentCopy.isValid() ? q->itemFromIndex(parentCopy) : q->invisibleRootItem();
         if (pParent->columnCount() <= miTopLeft.column())
             pParent->setColumnCount(miTopLeft.column() + 1);
-        copy = rowCopy.siblingAtColumn(miTopLeft.column());
-        if (!copy.isValid())
-            return;
+        copy = q->MapFromSource(miTopLeft);
     }
+    if (!copy.isValid())
+        return;
     QStandardItemModel *pSource = m_vecSources[iSource].pModel;
     const QMap<int, QVariant> roles = pSource->itemData(miTopLeft);
     for (auto it = roles.cbegin(); it != roles.cend(); ++it)

@@ -63,14 +63,15 @@ bool TreeViewModel::hasChildren(const QModelIndex &parent) const
 
 QVariant TreeViewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    // An index of another model would read the root, that is the header.
+    if (!index.isValid() || index.model() != this)
         return {};
     return GetItem(index)->data(index.column(), role);
 }
 
 bool TreeViewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || !GetItem(index)->SetData(index.column(), role, value))
+    if (!index.isValid() || index.model() != this || !GetItem(index)->SetData(index.column(), role, value))
         return false;
     emit dataChanged(index, index);
     return true;

@@ -63,8 +63,9 @@ void MultiPageTreeView::SetSortingEnabled(bool bEnable, int iSortRole)
     if (!bEnable)
         return;
     m_pProxyModel->setSortRole(iSortRole);
+    // Queued: the header is still inside its mouse handler when it signals, and a host slot may delete us.
     connect(m_pForm->m_pTreeView->header(), &QHeaderView::sectionClicked, this, &MultiPageTreeView::OnSortTable,
-            Qt::UniqueConnection);
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 bool MultiPageTreeView::eventFilter(QObject *pWatched, QEvent *pEvent)
@@ -112,9 +113,8 @@ void MultiPageTreeView::DoPaging()
         return;
     const int iRows = pModel->rowCount();
     const int iRowHeight = rowHeight();
-    const int iPerPage = iRowHeight > 0 ? (m_pForm->m_pTreeView->height() - m_pForm->m_pTreeView->headerHeight())
-                                              / iRowHeight
-                                        : 0;
+    const int iPerPage =
+        iRowHeight > 0 ? (m_pForm->m_pTreeView->height() - m_pForm->m_pTreeView->headerHeight()) / iRowHeight : 0;
     // A view lower than one row keeps the paging it has.
     if (iRows > 0 && iPerPage <= 0)
         return;

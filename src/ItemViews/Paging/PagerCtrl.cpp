@@ -49,6 +49,8 @@ PagerCtrl::~PagerCtrl() = default;
 
 void PagerCtrl::SetPageCount(uint uiPageCount)
 {
+    // The cells follow the count even when it is the one stored: a fresh pager shows nine cells for count 0.
+    m_pForm->m_pPageBtn->SetCurShowCount(uiPageCount < 10 ? int(uiPageCount) : kCells);
     if (uiPageCount == m_uiPageCount)
         return;
     m_uiPageCount = uiPageCount;
@@ -57,7 +59,6 @@ void PagerCtrl::SetPageCount(uint uiPageCount)
     m_pValidator = new IntValidator(1, int(std::min<uint>(uiPageCount, INT_MAX)), this);
     m_pForm->m_pEditPage->setValidator(m_pValidator);
     delete pOld;
-    m_pForm->m_pPageBtn->SetCurShowCount(uiPageCount < 10 ? int(uiPageCount) : kCells);
 }
 
 void PagerCtrl::ShowSelectedPage(uint uiPage)

@@ -12,13 +12,11 @@ namespace vorel {
 
 StyleOptionViewItemV5::StyleOptionViewItemV5(const QStyleOptionViewItem &other)
     : QStyleOptionViewItem(other)
-{
-}
+{}
 
 AbstractItemViewDelegate::AbstractItemViewDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{}
 
 void AbstractItemViewDelegate::PaintOther(QPainter *pPainter, const StyleOptionViewItemV5 &option,
                                           const QModelIndex & /*index*/) const
@@ -45,8 +43,7 @@ ItemDataRole AbstractItemViewDelegate::OnMouseEvent(QMouseEvent * /*pMouseEvent*
 
 void AbstractItemViewDelegate::OnHoverEvent(QHoverEvent * /*pHoverEvent*/, QAbstractItemView * /*pView*/,
                                             const QStyleOptionViewItem & /*option*/, const QModelIndex & /*miIndex*/)
-{
-}
+{}
 
 bool AbstractItemViewDelegate::helpEvent(QHelpEvent *pEvent, QAbstractItemView *pView,
                                          const QStyleOptionViewItem &option, const QModelIndex &miIndex)

@@ -1,6 +1,5 @@
 #include <vorel/ItemViews/CellListWidget.h>
 
-
 namespace vorel {
 
 CellListWidget::CellListWidget(QWidget *parent)
@@ -15,8 +14,9 @@ CellListWidget::CellListWidget(QWidget *parent)
     connect(this, &QListWidget::currentItemChanged, this, &CellListWidget::onCurrentItemChanged);
 
     // Rows can go behind our back (clear(), a deleted or taken item); their records go with them.
-    m_connRowsRemoved = connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                [this](const QModelIndex &, int iFirst, int iLast) { DropRecordsOfRows(iFirst, iLast); });
+    m_connRowsRemoved =
+        connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int iFirst, int iLast) { DropRecordsOfRows(iFirst, iLast); });
     m_connReset = connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CellListWidget::DropAllRecords);
 }
 
@@ -110,7 +110,7 @@ void CellListWidget::insertCell(int iRow, QWidget *pCell, QSize size)
     emit countChanged(count());
 }
 
-template<typename Container>
+template <typename Container>
 void CellListWidget::AddCells(const Container &cells, QSize size)
 {
     if (cells.isEmpty())

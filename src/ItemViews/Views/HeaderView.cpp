@@ -34,8 +34,7 @@ Qt::CheckState checkAllState(const QAbstractItemModel &model, const QVariant &co
 
 HeaderView::HeaderView(QWidget *parent)
     : HeaderView(Qt::Vertical, parent)
-{
-}
+{}
 
 HeaderView::HeaderView(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
@@ -151,8 +150,8 @@ QSize HeaderView::sectionSizeFromContents(int iLogicalIndex) const
     header.section = iLogicalIndex;
 
     const QString strTitle = pModel->headerData(iLogicalIndex, orientation(), Qt::DisplayRole).toString();
-    int iWidth = QFontMetrics(titleFont).horizontalAdvance(strTitle) +
-                 style()->pixelMetric(QStyle::PM_HeaderMargin, &header, this) + kTitleExtra;
+    int iWidth = QFontMetrics(titleFont).horizontalAdvance(strTitle)
+                 + style()->pixelMetric(QStyle::PM_HeaderMargin, &header, this) + kTitleExtra;
     if (pModel->headerData(iLogicalIndex, orientation(), Qt::CheckStateRole).isValid())
         iWidth += kCheckBoxExtra;
     size.setWidth(iWidth);
@@ -161,8 +160,8 @@ QSize HeaderView::sectionSizeFromContents(int iLogicalIndex) const
 
 bool HeaderView::IsCheckBoxClick(const QPoint &pos) const
 {
-    if (!model() || !sectionsClickable() || !SectionZeroData(Qt::CheckStateRole).isValid() ||
-        !SectionZeroData(HeaderCheckableRole).toBool())
+    if (!model() || !sectionsClickable() || !SectionZeroData(Qt::CheckStateRole).isValid()
+        || !SectionZeroData(HeaderCheckableRole).toBool())
         return false;
     const int iSection = logicalIndexAt(pos);
     if (iSection < 0)
@@ -180,8 +179,8 @@ void HeaderView::mouseReleaseEvent(QMouseEvent *pEvent)
     }
     // The press left the header waiting for its own release; a move without buttons ends that wait, or the next
     // press would be ignored.
-    QMouseEvent endPress(QEvent::MouseMove, pEvent->localPos(), pEvent->windowPos(), pEvent->screenPos(),
-                         Qt::NoButton, Qt::NoButton, pEvent->modifiers());
+    QMouseEvent endPress(QEvent::MouseMove, pEvent->localPos(), pEvent->windowPos(), pEvent->screenPos(), Qt::NoButton,
+                         Qt::NoButton, pEvent->modifiers());
     QHeaderView::mouseMoveEvent(&endPress);
 
     const auto newState = SectionZeroData(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;

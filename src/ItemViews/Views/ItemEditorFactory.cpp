@@ -6,8 +6,7 @@ ItemEditorFactory::ItemEditorFactory() = default;
 // Sharing the creators would delete them twice.
 ItemEditorFactory::ItemEditorFactory(const ItemEditorFactory & /*other*/)
     : QItemEditorFactory()
-{
-}
+{}
 
 ItemEditorFactory &ItemEditorFactory::operator=(const ItemEditorFactory & /*other*/)
 {

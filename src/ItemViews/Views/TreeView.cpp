@@ -51,8 +51,8 @@ void TreeView::dataChanged(const QModelIndex &miTopLeft, const QModelIndex &miBo
 {
     const QPointer<TreeView> guard(this);
     // Children hang under column 0, and only its boxes take part.
-    if (m_bAutoChangeCheckbox && miTopLeft.isValid() && miTopLeft.column() == 0 && model() &&
-        miTopLeft.data(Qt::CheckStateRole).isValid()) {
+    if (m_bAutoChangeCheckbox && miTopLeft.isValid() && miTopLeft.column() == 0 && model()
+        && miTopLeft.data(Qt::CheckStateRole).isValid()) {
         const QPersistentModelIndex changed(miTopLeft);
         UpdateChildCheckState(changed);
         if (guard && changed.isValid())
@@ -135,8 +135,8 @@ bool TreeView::AnyChildTicked(const QModelIndex &miParent, int iKnownRow)
 {
     const QAbstractItemModel &itemModel = *model();
     const int iWitness = m_witnessParent == miParent ? m_iWitnessRow : -1;
-    if (iWitness >= 0 && iWitness != iKnownRow && iWitness < itemModel.rowCount(miParent) &&
-        checkStateOf(itemModel.index(iWitness, 0, miParent)) != 0)
+    if (iWitness >= 0 && iWitness != iKnownRow && iWitness < itemModel.rowCount(miParent)
+        && checkStateOf(itemModel.index(iWitness, 0, miParent)) != 0)
         return true;
     for (int iRow = 0; iRow < itemModel.rowCount(miParent); ++iRow) {
         if (checkStateOf(itemModel.index(iRow, 0, miParent)) != 0) {
