@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <QStandardItemModel>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSites = 100;
@@ -48,10 +50,15 @@ struct Devices
     QLineEdit stockEdit;
     QTreeView stockView;
 
+    // Made at first use and deleted while the application still stands, as widgets must be.
     static Devices &get()
     {
-        static Devices devices;
-        return devices;
+        static Devices *pDevices = nullptr;
+        if (!pDevices) {
+            pDevices = new Devices;
+            qAddPostRoutine([] { delete std::exchange(pDevices, nullptr); });
+        }
+        return *pDevices;
     }
 };
 

@@ -110,12 +110,12 @@ void CombinationModelTest::copiesInsertedRowsWithTheirSubtrees()
     // A cell the source lacks is an empty library item in the copy.
     QVERIFY(dynamic_cast<vorel::StandardItem *>(copied.copies.item(1, 1)));
 
-    // Rows below the inserted one still map, also during the host's handling of the insertion.
-    QModelIndex mapped;
+    // While several rows are copied one by one, the rows after them map to where their copies stand now.
+    QStringList mapped;
     connect(&copied.copies, &QAbstractItemModel::rowsInserted, this,
-            [&] { mapped = copied.copies.MapFromSource(copied.a->index(2, 0)); });
-    copied.a->insertRow(0, new QStandardItem("a-1"));
-    QCOMPARE(mapped, copied.copies.index(4, 0));
+            [&] { mapped << QString::number(copied.copies.MapFromSource(copied.a->index(2, 0)).row()); });
+    copied.a->insertRows(0, 2);
+    QCOMPARE(mapped.join(' '), "1 2");
 }
 
 void CombinationModelTest::copiesRowsMadeCellByCell()

@@ -137,6 +137,7 @@ void TableDelegateTest::reportsTheClickedPixmap_data()
     QTest::newRow("right, third ends at 92") << "table" << "1 2 3" << R << 92 << "clicked clicked:3";
     QTest::newRow("right, past the third") << "table" << "1 2 3" << R << 93 << "clicked";
     QTest::newRow("right delegate ignores the role") << "right" << "1" << L << 79 << "clicked clicked:1";
+    QTest::newRow("right delegate, right to left") << "right rtl" << "1" << L << 4 << "clicked clicked:1";
     QTest::newRow("more, shifted first") << "more" << "1 2 3 m1 m2" << R << 4 << "clicked clicked:1";
     QTest::newRow("more, third") << "more" << "1 2 3 m1 m2" << R << 57 << "clicked clicked:3";
     QTest::newRow("more, first more-right") << "more" << "1 2 3 m1 m2" << R << 61 << "clicked clicked:m1";
@@ -153,7 +154,8 @@ void TableDelegateTest::reportsTheClickedPixmap()
     QFETCH(int, x);
     QFETCH(QString, expected);
 
-    Fixture fixture(delegate, pixmaps);
+    const bool bRightToLeft = delegate.endsWith(" rtl");
+    Fixture fixture(delegate.section(' ', 0, 0), pixmaps, bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (alignment)
         fixture.cell()->setData(alignment, PixmapAlignmentRole);
     QStringList log;
@@ -306,10 +308,12 @@ void TableDelegateTest::backgroundColourCoversTheCell()
     // The pixmap and the check box are painted over; the text is drawn on the colour.
     QCOMPARE(image.pixelColor(12, 12), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::blue));
-    bool bText = false;
-    for (int x = 0; x < image.width() && !bText; ++x)
-        bText = image.pixelColor(x, 12) != QColor(Qt::blue);
-    QVERIFY(bText);
+    int iText = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            iText += image.pixelColor(x, y) != QColor(Qt::blue);
+    }
+    QVERIFY(iText > 20);
 }
 
 HALVEX_TEST_MAIN(TableDelegateTest)

@@ -22,6 +22,8 @@ namespace showcase {
 // In pages/devices/ModelCards.cpp.
 void addAddressListCard(QWidget *pBody);
 void addHighlightCard(QWidget *pBody);
+// In pages/devices/JoinedTreeCard.cpp.
+void addJoinedTreeCard(Page *pPage, int iRow, int iColumn, int iColumnSpan);
 
 namespace {
 
@@ -250,6 +252,7 @@ void fillDevicesPage(Page *pPage)
     addDisabledTree(pPage);
     addAddressListCard(pPage->addCard(QObject::tr("Cameras by address"), 0, 2));
     addHighlightCard(pPage->addCard(QObject::tr("Highlighted search words"), 1, 2));
+    addJoinedTreeCard(pPage, 2, 1, 2);
 }
 
 } // namespace showcase

@@ -17,8 +17,8 @@ class SelfDrawnButton;
 /// Previous and Next jump a whole block, to its first page. The bar starts hidden: set the count with
 /// SetPageInfo(), then pick a page with ShowSelectedPage(), which shows the block holding it. Pages are counted
 /// from 1. SignalShowPage() reports the chosen page whenever a page is picked, by the user or by
-/// ShowSelectedPage(); picking a page in another cell of the bar reports it twice, since moving the current
-/// cell counts as a click on it. Page 0, and any page while the count is 0, hides the bar and reports nothing.
+/// ShowSelectedPage(). A ShowSelectedPage() that moves the current cell reports the page twice, since moving
+/// the cell counts as a click on it. Page 0, and any page while the count is 0, hides the bar and reports nothing.
 ///
 /// Style-sheet hooks: the page numbers are a vorel::SelfDrawnButton whose current cell is drawn with the
 /// :hover look; Previous and Next are vorel::PushButton.

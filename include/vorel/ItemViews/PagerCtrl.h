@@ -14,8 +14,8 @@ class IntValidator;
 /// "Go" button for typing a page number.
 ///
 /// Up to nine pages each has its cell. With more, the first and the last page keep theirs, the current page
-/// sits among its neighbours, and "..." cells stand for the hidden ranges: a click on one moves two pages past
-/// its neighbour. Previous and Next move the current cell by one and hide on the first and the last page.
+/// sits among its neighbours, and "..." cells stand for the hidden ranges: a click on one picks the first
+/// hidden page next to it. Previous and Next move the current cell by one and hide on the first and the last page.
 ///
 /// Set the count with SetPageCount(), then pick a page with ShowSelectedPage(). Until then nine cells, Previous
 /// and Next show, and clicks on them report nothing. SignalShowPage() reports every page picked, counted from
