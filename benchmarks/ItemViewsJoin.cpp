@@ -119,16 +119,16 @@ const bench::Comparison showJoined(
     });
 
 // The proxy keeps no record for a row without children: reading more flat rows costs it no memory.
-const bench::Linear joinedMemory(
-    "ItemViews/memory of a joining proxy read over 100 flat sites", kCamerasPerSource, [](bench::Run &run, int iCameras) {
-        const Sources sites = makeSites(iCameras);
-        const size_t uBefore = mallinfo2().uordblks;
-        auto pJoin = std::make_unique<Joined>(sites);
-        int iRead = 0;
-        for (int iRow = 0; iRow < pJoin->proxy.rowCount(); ++iRow)
-            iRead += pJoin->proxy.hasChildren(pJoin->proxy.index(iRow, 0)) ? 0 : 1;
-        run.reportBytes(double(mallinfo2().uordblks - uBefore));
-        run.check(iRead == kSources * iCameras, "not every row was read");
-    });
+const bench::Linear joinedMemory("ItemViews/memory of a joining proxy read over 100 flat sites", kCamerasPerSource,
+                                 [](bench::Run &run, int iCameras) {
+                                     const Sources sites = makeSites(iCameras);
+                                     const size_t uBefore = mallinfo2().uordblks;
+                                     auto pJoin = std::make_unique<Joined>(sites);
+                                     int iRead = 0;
+                                     for (int iRow = 0; iRow < pJoin->proxy.rowCount(); ++iRow)
+                                         iRead += pJoin->proxy.hasChildren(pJoin->proxy.index(iRow, 0)) ? 0 : 1;
+                                     run.reportBytes(double(mallinfo2().uordblks - uBefore));
+                                     run.check(iRead == kSources * iCameras, "not every row was read");
+                                 });
 
 } // namespace

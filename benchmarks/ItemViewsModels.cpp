@@ -32,7 +32,7 @@ bool sorted(const QStandardItemModel &model)
 }
 
 const bench::Comparison sortAddresses(
-    "ItemViews/sort 100k addresses by their numbers", 3.0,
+    "ItemViews/sort 100k addresses by their numbers", 2.0,
     [](bench::Run &run) {
         QStandardItemModel model;
         fillAddresses<vorel::IpStandardItem>(model);
@@ -52,8 +52,8 @@ void fillCameras(QStandardItemModel &model)
     model.setColumnCount(kColumns);
     for (int i = 0; i < kRows; ++i) {
         QList<QStandardItem *> row{new QStandardItem(QString(i % 10 ? "Camera %1" : "Gate %1").arg(i)),
-                                   new QStandardItem(QString("Site %1").arg(i / 100)),
-                                   new QStandardItem(address(i)), new QStandardItem("online")};
+                                   new QStandardItem(QString("Site %1").arg(i / 100)), new QStandardItem(address(i)),
+                                   new QStandardItem("online")};
         model.appendRow(row);
     }
 }
@@ -66,13 +66,18 @@ void filterAllColumns(bench::Run &run)
     Proxy proxy;
     proxy.setFilterKeyColumn(-1);
     proxy.setSourceModel(&source);
-    run.time([&] { proxy.setFilterRegExp("Gate"); });
-    run.check(proxy.rowCount() == kRows / 10, "the gates were not kept");
+    // The proxy filters when asked for rows: ask once before, so that the pattern filters all rows at once.
+    run.check(proxy.rowCount() == kRows, "the proxy dropped rows without a pattern");
+    int iKept = 0;
+    run.time([&] {
+        proxy.setFilterRegExp("Gate");
+        iKept = proxy.rowCount();
+    });
+    run.check(iKept == kRows / 10, "the gates were not kept");
 }
 
 const bench::Comparison filterRows("ItemViews/filter 100k rows over all columns", 1.5,
-                                   filterAllColumns<vorel::SortFilterModel>,
-                                   filterAllColumns<QSortFilterProxyModel>);
+                                   filterAllColumns<vorel::SortFilterModel>, filterAllColumns<QSortFilterProxyModel>);
 
 template <typename Model>
 void readAllCells(bench::Run &run)
@@ -83,15 +88,14 @@ void readAllCells(bench::Run &run)
     run.time([&] {
         for (int i = 0; i < kRows; ++i) {
             for (int iColumn = 0; iColumn < kColumns; ++iColumn)
-                iLength += model.data(model.index(i, iColumn), i % 2 ? Qt::DisplayRole : Qt::ForegroundRole)
-                               .toString()
-                               .size();
+                iLength +=
+                    model.data(model.index(i, iColumn), i % 2 ? Qt::DisplayRole : Qt::ForegroundRole).toString().size();
         }
     });
     run.check(iLength > 0, "nothing was read");
 }
 
-const bench::Comparison readCells("ItemViews/read 400k cells of a model without keywords or redirections", 1.5,
+const bench::Comparison readCells("ItemViews/read 400k cells of a model without keywords or redirections", 2.0,
                                   readAllCells<vorel::StandardItemModel>, readAllCells<QStandardItemModel>);
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "Bench.h"
 
+#include <vorel/ItemViews/ItemDataRole.h>
 #include <vorel/ItemViews/LocationViewWidget.h>
 #include <vorel/ItemViews/TreeView.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QTreeView>
 #include <QStandardItemModel>
 
 #include <utility>
@@ -14,17 +15,27 @@ namespace {
 constexpr int kSites = 100;
 constexpr int kCamerasPerSite = 999; // with the sites, 100,000 nodes
 
-const QString kFirstSite = QStringLiteral("Site-0");
-const QString kLastCamera = QStringLiteral("Camera-99-998");
+// The first node of the tree and the last one are named apart from the rest.
+const QString kFirstNode = QStringLiteral("North");
+const QString kLastNode = QStringLiteral("South");
+const QString kBoth = QStringLiteral("gate");
 const QString kNowhere = QStringLiteral("Garage");
 
-// One device tree for all runs: building it takes longer than any search.
+QModelIndex stockMatch(const QAbstractItemModel &model, const QString &strText)
+{
+    return model.match(model.index(0, 0), Qt::DisplayRole, strText, 1, Qt::MatchContains | Qt::MatchRecursive).value(0);
+}
+
+// A device tree in a tree view, with two search boxes over it: ours, and one made of stock parts that does the
+// same job with the model's recursive match. Either box writes the keywords for the highlight, which makes the
+// view lay out its rows again, and makes the hit current; Return scrolls to the next hit.
 struct Devices
 {
     QStandardItemModel model;
     vorel::TreeView view;
     vorel::LocationViewWidget box;
     QLineEdit *pEdit = nullptr;
+    QLineEdit stockEdit;
 
     Devices()
     {
@@ -34,99 +45,79 @@ struct Devices
                 pSite->appendRow(new QStandardItem(QString("Camera-%1-%2").arg(iSite).arg(iCamera)));
             model.appendRow(pSite);
         }
+        model.item(0)->setText("North gate");
+        model.item(kSites - 1)->child(kCamerasPerSite - 1)->setText("South gate");
         view.setModel(&model);
-        box.SetView(&view);
         pEdit = box.findChild<QLineEdit *>("m_pFilterLineEdit");
-        stockView.setModel(&model);
-        QObject::connect(&stockEdit, &QLineEdit::textChanged, &stockView, [this](const QString &strText) {
-            stockView.setCurrentIndex(model.match(model.index(0, 0), Qt::DisplayRole, strText, 1,
-                                                  Qt::MatchContains | Qt::MatchRecursive)
-                                          .value(0));
+        QObject::connect(&stockEdit, &QLineEdit::textChanged, &view, [this](const QString &strText) {
+            model.setHeaderData(0, Qt::Horizontal, QStringList(strText), vorel::HighlightKeywordsRole);
+            view.setCurrentIndex(strText.isEmpty() ? QModelIndex() : stockMatch(model, strText));
+        });
+        QObject::connect(&stockEdit, &QLineEdit::returnPressed, &view, [this] {
+            const QModelIndex hit = stockMatch(model, kLastNode);
+            view.setCurrentIndex(hit);
+            view.scrollTo(hit, QAbstractItemView::EnsureVisible);
         });
     }
 
-    // A search box made of stock parts: each edit finds the first row that contains the text, as the
-    // recursive match of the model does, and makes it current.
-    QLineEdit stockEdit;
-    QTreeView stockView;
-
-    // Made at first use and deleted while the application still stands, as widgets must be.
-    static Devices &get()
+    // One tree for each side, made at first use: building one takes longer than any search. Deleted while the
+    // application still stands, as widgets must be.
+    static Devices &get(bool bOurs)
     {
-        static Devices *pDevices = nullptr;
-        if (!pDevices) {
-            pDevices = new Devices;
-            qAddPostRoutine([] { delete std::exchange(pDevices, nullptr); });
+        static Devices *pSides[2] = {};
+        if (!pSides[0]) {
+            pSides[0] = new Devices;
+            pSides[1] = new Devices;
+            qAddPostRoutine([] {
+                delete std::exchange(pSides[0], nullptr);
+                delete std::exchange(pSides[1], nullptr);
+            });
         }
-        return *pDevices;
+        Devices &devices = *pSides[bOurs ? 1 : 0];
+        devices.box.SetView(bOurs ? &devices.view : nullptr);
+        return devices;
     }
+
+    QLineEdit &edit(bool bOurs) { return bOurs ? *pEdit : stockEdit; }
 };
 
-QModelIndex stockMatch(const QString &strText)
-{
-    const QStandardItemModel &model = Devices::get().model;
-    return model.match(model.index(0, 0), Qt::DisplayRole, strText, 1, Qt::MatchContains | Qt::MatchRecursive).value(0);
-}
-
-bench::Workload typing(const QString &strText)
+bench::Workload typing(const QString &strText, bool bOurs)
 {
     return [=](bench::Run &run) {
-        Devices &devices = Devices::get();
-        devices.pEdit->clear();
-        run.time([&] { devices.pEdit->setText(strText); });
-        run.check(devices.view.currentIndex() == stockMatch(strText), "the search landed elsewhere");
+        Devices &devices = Devices::get(bOurs);
+        QLineEdit &edit = devices.edit(bOurs);
+        edit.clear();
+        run.time([&] { edit.setText(strText); });
+        run.check(devices.view.currentIndex() == stockMatch(devices.model, strText), "the search landed elsewhere");
     };
 }
 
-bench::Workload stockSearch(const QString &strText, bool bHit)
+// Return from the first node to the only other hit, the last node of the tree.
+bench::Workload returnToTheLastNode(bool bOurs)
 {
     return [=](bench::Run &run) {
-        Devices::get();
-        QModelIndex hit;
-        run.time([&] { hit = stockMatch(strText); });
-        run.check(hit.isValid() == bHit, "the stock search found the wrong number of rows");
+        Devices &devices = Devices::get(bOurs);
+        QLineEdit &edit = devices.edit(bOurs);
+        edit.setText(kBoth);
+        devices.view.setCurrentIndex(stockMatch(devices.model, kFirstNode));
+        run.time([&] { emit edit.returnPressed(); });
+        run.check(devices.view.currentIndex() == stockMatch(devices.model, kLastNode), "Return landed elsewhere");
+        edit.clear();
     };
 }
 
-bench::Workload stockTyping(const QString &strText)
+void compareTyping(const char *szName, const QString &strText)
 {
-    return [=](bench::Run &run) {
-        Devices &devices = Devices::get();
-        devices.stockEdit.clear();
-        run.time([&] { devices.stockEdit.setText(strText); });
-        run.check(devices.stockView.currentIndex() == stockMatch(strText), "the stock box landed elsewhere");
-    };
+    bench::Comparison(szName, 1.5, typing(strText, true), typing(strText, false));
 }
 
-// Return from the first site to the only other hit, the last camera of the tree.
-void returnToTheLastNode(bench::Run &run)
-{
-    Devices &devices = Devices::get();
-    const QString strKeywords = kFirstSite + ' ' + kLastCamera;
-    devices.pEdit->setText(strKeywords);
-    const QModelIndex first = devices.view.currentIndex();
-    run.time([&] { emit devices.pEdit->returnPressed(); });
-    run.check(first == stockMatch(kFirstSite) && devices.view.currentIndex() == stockMatch(kLastCamera),
-              "Return landed elsewhere");
-    devices.pEdit->clear();
-}
-
-const bench::Comparison earlyHit("ItemViews/search box keystroke, hit at the top of 100k nodes", 1.5,
-                                 typing(kFirstSite), stockSearch(kFirstSite, true));
-const bench::Comparison lateHit("ItemViews/search box keystroke, hit at the end of 100k nodes", 1.5,
-                                typing(kLastCamera), stockSearch(kLastCamera, true));
-const bench::Comparison noHit("ItemViews/search box keystroke, no hit in 100k nodes", 1.5, typing(kNowhere),
-                              stockSearch(kNowhere, false));
-const bench::Comparison nextHit("ItemViews/search box Return, next hit at the end of 100k nodes", 1.5,
-                                returnToTheLastNode, stockSearch(kLastCamera, true));
+const bool registered = [] {
+    compareTyping("ItemViews/search box keystroke, hit at the top of 100k nodes", kFirstNode);
+    compareTyping("ItemViews/search box keystroke, hit at the end of 100k nodes", kLastNode);
+    compareTyping("ItemViews/search box keystroke, no hit in 100k nodes", kNowhere);
+    bench::Comparison("ItemViews/search box Return, next hit at the end of 100k nodes", 1.5, returnToTheLastNode(true),
+                      returnToTheLastNode(false));
+    return true;
+}();
 
 } // namespace
-
-namespace {
-const bench::Comparison earlyHitS("ItemViews/S search box keystroke, hit at the top of 100k nodes", 1.5,
-                                 typing(kFirstSite), stockTyping(kFirstSite));
-const bench::Comparison lateHitS("ItemViews/S search box keystroke, hit at the end of 100k nodes", 1.5,
-                                typing(kLastCamera), stockTyping(kLastCamera));
-const bench::Comparison noHitS("ItemViews/S search box keystroke, no hit in 100k nodes", 1.5, typing(kNowhere),
-                              stockTyping(kNowhere));
-}

@@ -11,6 +11,8 @@ void fillDialogsPage(Page *pPage);
 void fillCalendarPage(Page *pPage);
 void fillDevicesPage(Page *pPage);
 void fillPagingPage(Page *pPage);
+void fillTablesPage(Page *pPage);
+void fillCombosPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
@@ -23,6 +25,8 @@ const std::vector<PageEntry> &allPages()
         {"calendar", "Calendar", fillCalendarPage},
         {"devices", "Devices", fillDevicesPage},
         {"paging", "Paging", fillPagingPage},
+        {"tables", "Tables", fillTablesPage},
+        {"combos", "Combos", fillCombosPage},
     };
     return pages;
 }

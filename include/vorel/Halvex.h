@@ -208,6 +208,10 @@
 // Charts
 
 // Schedule
+#include <vorel/Schedule/GraphicsView.h>
+#include <vorel/Schedule/ScheduleData.h>
+#include <vorel/Schedule/ScheduleDayScene.h>
+#include <vorel/Schedule/ScheduleTimeItem.h>
 
 // SplitLayout
 

@@ -52,7 +52,8 @@ struct Fixture
 
     QModelIndex cell() const { return model.index(0, 0); }
     void set(const QVariant &value, int iRole) { model.setData(cell(), value, iRole); }
-    template <class Editor> Editor *open()
+    template <class Editor>
+    Editor *open()
     {
         pEditor.reset(delegate.createEditor(&parent, cellOption(), cell()));
         delegate.setEditorData(pEditor.get(), cell());
@@ -129,10 +130,9 @@ void CellEditorsTest::opensTheComboOnTheCellsChoice_data()
     const QVariant pairs = QVariant::fromValue(QList<MultiPairData>{choice("A"), choice("B")});
     QTest::newRow("by text") << QVariant(abc) << "B" << QVariant() << 1 << abc;
     QTest::newRow("-1 means by text") << QVariant(abc) << "C" << QVariant(-1) << 2 << abc;
-    QTest::newRow("text is case-sensitive") << QVariant(abc) << "b" << QVariant() << 3
-                                            << QStringList{"A", "B", "C", "b"};
-    QTest::newRow("missing text joins a pair list") << pairs << "X" << QVariant() << 2
-                                                    << QStringList{"A", "B", "X"};
+    QTest::newRow("text is case-sensitive")
+        << QVariant(abc) << "b" << QVariant() << 3 << QStringList{"A", "B", "C", "b"};
+    QTest::newRow("missing text joins a pair list") << pairs << "X" << QVariant() << 2 << QStringList{"A", "B", "X"};
     QTest::newRow("stored index beats the text") << QVariant(abc) << "B" << QVariant(0) << 0 << abc;
     QTest::newRow("stored index, text not added") << QVariant(abc) << "X" << QVariant(2) << 2 << abc;
     QTest::newRow("stored index past the end") << QVariant(abc) << "B" << QVariant(7) << -1 << abc;
@@ -245,11 +245,16 @@ void CellEditorsTest::limitsTheLineEditor_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
 
-    QTest::newRow("no limits, no validator") << QVariant() << QVariant() << "Entrance 1" << "";
-    QTest::newRow("-1 is no limit") << QVariant() << QVariant(-1) << "Entrance 1" << "";
-    QTest::newRow("length only") << QVariant() << QVariant(4) << "Entrance" << "Entr";
-    QTest::newRow("forbidden text") << QVariant(QRegExp("[/\\\\]")) << QVariant() << "a/b" << "ab";
-    QTest::newRow("both") << QVariant(QRegExp("#")) << QVariant(3) << "a#bcd" << "abc";
+    QTest::newRow("no limits, no validator") << QVariant() << QVariant() << "Entrance 1"
+                                             << "";
+    QTest::newRow("-1 is no limit") << QVariant() << QVariant(-1) << "Entrance 1"
+                                    << "";
+    QTest::newRow("length only") << QVariant() << QVariant(4) << "Entrance"
+                                 << "Entr";
+    QTest::newRow("forbidden text") << QVariant(QRegExp("[/\\\\]")) << QVariant() << "a/b"
+                                    << "ab";
+    QTest::newRow("both") << QVariant(QRegExp("#")) << QVariant(3) << "a#bcd"
+                          << "abc";
 }
 
 void CellEditorsTest::limitsTheLineEditor()

@@ -62,8 +62,7 @@ struct Joined
         : root(makeModel(strRoot))
         , a(makeModel(strA))
         , b(makeModel(strB))
-    {
-    }
+    {}
 
     QModelIndex joinedParent() const { return root->rowCount() ? proxy.index(0, 0) : QModelIndex(); }
     QString joined(int iColumns = 1) const { return treeText(proxy, joinedParent(), iColumns); }
@@ -107,9 +106,12 @@ void CombinationProxyTest::joinsSubModelsBelowTheTopRow_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("tree");
 
-    QTest::newRow("no root rows") << "" << "a0 a1 b0";
-    QTest::newRow("one root row") << "Everything" << "Everything[a0 a1 b0]";
-    QTest::newRow("three root rows") << "R1 R2 R3" << "R1[a0 a1 b0]";
+    QTest::newRow("no root rows") << ""
+                                  << "a0 a1 b0";
+    QTest::newRow("one root row") << "Everything"
+                                  << "Everything[a0 a1 b0]";
+    QTest::newRow("three root rows") << "R1 R2 R3"
+                                     << "R1[a0 a1 b0]";
 }
 
 void CombinationProxyTest::joinsSubModelsBelowTheTopRow()
@@ -185,7 +187,8 @@ void CombinationProxyTest::dropsDestroyedSubModelWithOpenBranches()
     QTreeView view;
     view.setModel(&joined.proxy);
     view.expandAll();
-    const QModelIndex a000 = joined.proxy.MapFromSource(joined.a->index(0, 0, joined.a->index(0, 0, joined.a->index(0, 0))));
+    const QModelIndex a000 =
+        joined.proxy.MapFromSource(joined.a->index(0, 0, joined.a->index(0, 0, joined.a->index(0, 0))));
     QCOMPARE(a000.data().toString(), "a000");
     view.selectionModel()->select(a000, QItemSelectionModel::Select);
     const QPersistentModelIndex b00 = joined.proxy.MapFromSource(joined.b->index(0, 0, joined.b->index(0, 0)));
@@ -337,8 +340,7 @@ void CombinationProxyTest::readsThroughRedirectionsAndHighlights()
     joined.proxy.AddMapping(0, Qt::DisplayRole, 1, Qt::DisplayRole);
     QCOMPARE(treeText(joined.proxy, {}, 2), "LobbyCamera|LobbyCamera GateReader|GateReader |");
 
-    QVERIFY(joined.proxy.setHeaderData(0, Qt::Horizontal, QStringList{QString(), "CAM"},
-                                       vorel::HighlightKeywordsRole));
+    QVERIFY(joined.proxy.setHeaderData(0, Qt::Horizontal, QStringList{QString(), "CAM"}, vorel::HighlightKeywordsRole));
     QCOMPARE(joined.b->headerData(0, Qt::Horizontal, vorel::HighlightKeywordsRole).toStringList().size(), 2);
     const QVariant red = QColor(220, 82, 82);
     QCOMPARE(joined.proxy.index(0, 0).data(Qt::ForegroundRole), red);

@@ -1,5 +1,5 @@
-#include "Support/TestMain.h"
 #include "JoinText.h"
+#include "Support/TestMain.h"
 
 #include <vorel/ItemViews/CombinationModel.h>
 #include <vorel/ItemViews/Combination_Model.h>
@@ -46,8 +46,7 @@ class RandomChanges
 public:
     explicit RandomChanges(quint32 uSeed)
         : m_random(uSeed)
-    {
-    }
+    {}
 
     int below(int iCount) { return iCount <= 0 ? 0 : int(m_random.bounded(quint32(iCount))); }
     bool chance(int iPercent) { return below(100) < iPercent; }

@@ -29,7 +29,7 @@ QPixmap square(const QColor &color)
 }
 
 const std::map<QString, int> kPixmapRoles = {
-    {"1", FirstPixmapRole}, {"2", SecondPixmapRole}, {"3", ThirdPixmapRole},
+    {"1", FirstPixmapRole},           {"2", SecondPixmapRole},           {"3", ThirdPixmapRole},
     {"m1", FirstMoreRightPixmapRole}, {"m2", SecondMoreRightPixmapRole},
 };
 
@@ -128,22 +128,38 @@ void TableDelegateTest::reportsTheClickedPixmap_data()
 
     const int L = Qt::AlignLeft;
     const int R = Qt::AlignRight;
-    QTest::newRow("first, left edge") << "table" << "1" << 0 << 4 << "clicked clicked:1";
-    QTest::newRow("first, right edge") << "table" << "1" << L << 19 << "clicked clicked:1";
-    QTest::newRow("beside the pixmap") << "table" << "1" << L << 20 << "clicked";
-    QTest::newRow("lone second starts left") << "table" << "2" << L << 4 << "clicked clicked:2";
-    QTest::newRow("right, first") << "table" << "1 2 3" << R << 39 << "clicked clicked:1";
-    QTest::newRow("right, second after width + 3") << "table" << "1 2 3" << R << 58 << "clicked clicked:2";
-    QTest::newRow("right, third ends at 92") << "table" << "1 2 3" << R << 92 << "clicked clicked:3";
-    QTest::newRow("right, past the third") << "table" << "1 2 3" << R << 93 << "clicked";
-    QTest::newRow("right delegate ignores the role") << "right" << "1" << L << 79 << "clicked clicked:1";
-    QTest::newRow("right delegate, right to left") << "right rtl" << "1" << L << 4 << "clicked clicked:1";
-    QTest::newRow("more, shifted first") << "more" << "1 2 3 m1 m2" << R << 4 << "clicked clicked:1";
-    QTest::newRow("more, third") << "more" << "1 2 3 m1 m2" << R << 57 << "clicked clicked:3";
-    QTest::newRow("more, first more-right") << "more" << "1 2 3 m1 m2" << R << 61 << "clicked clicked:m1";
-    QTest::newRow("more, second more-right") << "more" << "1 2 3 m1 m2" << R << 95 << "clicked clicked:m2";
-    QTest::newRow("more, past the last") << "more" << "1 2 3 m1 m2" << R << 96 << "clicked";
-    QTest::newRow("more-right alone starts left") << "more" << "m1" << 0 << 4 << "clicked clicked:m1";
+    QTest::newRow("first, left edge") << "table"
+                                      << "1" << 0 << 4 << "clicked clicked:1";
+    QTest::newRow("first, right edge") << "table"
+                                       << "1" << L << 19 << "clicked clicked:1";
+    QTest::newRow("beside the pixmap") << "table"
+                                       << "1" << L << 20 << "clicked";
+    QTest::newRow("lone second starts left") << "table"
+                                             << "2" << L << 4 << "clicked clicked:2";
+    QTest::newRow("right, first") << "table"
+                                  << "1 2 3" << R << 39 << "clicked clicked:1";
+    QTest::newRow("right, second after width + 3") << "table"
+                                                   << "1 2 3" << R << 58 << "clicked clicked:2";
+    QTest::newRow("right, third ends at 92") << "table"
+                                             << "1 2 3" << R << 92 << "clicked clicked:3";
+    QTest::newRow("right, past the third") << "table"
+                                           << "1 2 3" << R << 93 << "clicked";
+    QTest::newRow("right delegate ignores the role") << "right"
+                                                     << "1" << L << 79 << "clicked clicked:1";
+    QTest::newRow("right delegate, right to left") << "right rtl"
+                                                   << "1" << L << 4 << "clicked clicked:1";
+    QTest::newRow("more, shifted first") << "more"
+                                         << "1 2 3 m1 m2" << R << 4 << "clicked clicked:1";
+    QTest::newRow("more, third") << "more"
+                                 << "1 2 3 m1 m2" << R << 57 << "clicked clicked:3";
+    QTest::newRow("more, first more-right") << "more"
+                                            << "1 2 3 m1 m2" << R << 61 << "clicked clicked:m1";
+    QTest::newRow("more, second more-right") << "more"
+                                             << "1 2 3 m1 m2" << R << 95 << "clicked clicked:m2";
+    QTest::newRow("more, past the last") << "more"
+                                         << "1 2 3 m1 m2" << R << 96 << "clicked";
+    QTest::newRow("more-right alone starts left") << "more"
+                                                  << "m1" << 0 << 4 << "clicked clicked:m1";
 }
 
 void TableDelegateTest::reportsTheClickedPixmap()
@@ -201,8 +217,8 @@ void TableDelegateTest::pointsAtWhatCanBeClicked_data()
     const int arrow = Qt::ArrowCursor;
     QTest::newRow("over a pixmap") << int(FirstPixmapRole) << QVariant(square(Qt::red)) << 10 << hand;
     QTest::newRow("beside a pixmap") << int(FirstPixmapRole) << QVariant(square(Qt::red)) << 50 << arrow;
-    QTest::newRow("editable cell") << int(ItemFlagsRole) << QVariant(int(Qt::ItemIsEnabled | Qt::ItemIsEditable))
-                                   << 50 << hand;
+    QTest::newRow("editable cell") << int(ItemFlagsRole) << QVariant(int(Qt::ItemIsEnabled | Qt::ItemIsEditable)) << 50
+                                   << hand;
     QTest::newRow("not editable") << int(ItemFlagsRole) << QVariant(int(Qt::ItemIsEnabled)) << 50 << arrow;
     QTest::newRow("hand role, even false") << int(HandCursorRole) << QVariant(false) << 50 << hand;
     QTest::newRow("below the rows") << int(HandCursorRole) << QVariant(true) << -1 << arrow;

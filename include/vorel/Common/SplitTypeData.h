@@ -2,6 +2,8 @@
 
 #include <vorel/Export.h>
 
+#include <QMetaType>
+
 namespace vorel {
 
 /// The numbers by which video-window split layouts are known, as stored in the "Type" entries of layout files.
@@ -30,3 +32,7 @@ HALVEX_EXPORT bool IsCustomSplitType(struSplitTypeData::SplitType type);
 HALVEX_EXPORT bool IsConfigurableCustomSplitType(struSplitTypeData::SplitType type);
 
 } // namespace vorel
+
+// The library registers the type under both its names, with and without the namespace, when it is loaded, so
+// that queued connections and QSignalSpy take signals that spell it either way.
+Q_DECLARE_METATYPE(vorel::struSplitTypeData::SplitType)

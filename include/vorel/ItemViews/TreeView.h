@@ -59,8 +59,11 @@ private:
     bool AnyChildTicked(const QModelIndex &miParent, int iKnownRow);
     void WriteCheckState(const QModelIndex &miIndex, unsigned uState);
     void ConnectModel(bool bConnect);
+    bool LaysOutLikeWalk() const;
 
     bool m_bAutoChangeCheckbox = true;
+    // Connections to `expanded` that the view makes itself: more mean that a host listens.
+    int m_iOwnExpandedReceivers = 0;
     // Rows that decided the last aggregate under m_witnessParent; read first next time, as a mere hint.
     QPersistentModelIndex m_witnessParent;
     int m_iWitnessRow = -1;

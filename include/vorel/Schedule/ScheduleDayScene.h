@@ -89,6 +89,7 @@ private:
     void refuse(const char *szText, QWidget *parent);
 
     bool m_bCreating = false;
+    bool m_bCreatedBar = false;
     bool m_bEnableEdit = true;
     QRectF m_rectDay;
     QPointer<ScheduleTimeItem> m_pCreatingItem;

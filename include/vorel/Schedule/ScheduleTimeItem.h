@@ -68,12 +68,16 @@ protected:
 
 private:
     QTime PosToTime(int x) const;
-    /// Moves the begin to the previous bar's end and the end to the next bar's begin where they reach into them.
-    void TimeCorrection();
+    /// Moves the begin to the previous bar's end and the end to the next bar's begin where they reach into them;
+    /// only the edges asked for.
+    void TimeCorrection(QTime &begin, QTime &end, bool bBegin = true, bool bEnd = true) const;
     /// Records the edge side that a press there would drag.
     Qt::CursorShape GetMouseType(QPointF itemPos);
     void setViewCursors(const Qt::CursorShape *pShape);
-    void applyStep(int iX, int iWidth, bool bBegin, bool bEnd, QPoint ptScreen);
+    /// Places the bar after a drag step and derives the moved edges' times; false, changing nothing, when the
+    /// times would not keep the begin before the end.
+    bool applyStep(int iX, int iWidth, bool bBegin, bool bEnd);
+    void place(int iX, int iWidth);
 
     QRectF m_rectDay;
     int m_iWidth = 0;

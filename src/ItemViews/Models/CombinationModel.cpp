@@ -24,8 +24,8 @@ bool CombinationModel::AddModel(QStandardItemModel *pModel)
 
 bool CombinationModel::InsertModel(unsigned int uPosition, QStandardItemModel *pModel)
 {
-    if (!pModel || (d->m_vecSources.isEmpty() && hasChildren(m_miRootIndex)) || IsExitSourceModel(pModel) ||
-        uPosition > unsigned(d->m_vecSources.size()))
+    if (!pModel || (d->m_vecSources.isEmpty() && hasChildren(m_miRootIndex)) || IsExitSourceModel(pModel)
+        || uPosition > unsigned(d->m_vecSources.size()))
         return false;
     emit SignalModelAboutToBeInserted(pModel);
     const int iPosition = int(uPosition);

@@ -22,8 +22,7 @@ bool CombinationModelPrivate::PendingRange::covers(const QModelIndex &index) con
 
 CombinationModelPrivate::CombinationModelPrivate(CombinationModel *pModel)
     : q(pModel)
-{
-}
+{}
 
 int CombinationModelPrivate::IndexOfSource(const QObject *pModel) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QModelIndex>
 #include <QAbstractItemModel>
+#include <QModelIndex>
 #include <QObject>
 #include <QVector>
 

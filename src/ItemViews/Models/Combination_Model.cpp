@@ -13,8 +13,7 @@ namespace vorel {
 Combination_Model::Combination_Model(QObject *parent)
     : QAbstractItemModel(parent)
     , d(std::make_unique<Combination_ModelPrivate>(this))
-{
-}
+{}
 
 Combination_Model::~Combination_Model()
 {

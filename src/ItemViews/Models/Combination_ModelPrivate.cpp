@@ -31,8 +31,7 @@ int Combination_ModelPrivate::MappingParam::positionOf(int iSourceRow) const
 
 Combination_ModelPrivate::Combination_ModelPrivate(Combination_Model *pModel)
     : q(pModel)
-{
-}
+{}
 
 Combination_ModelPrivate::~Combination_ModelPrivate() = default;
 
@@ -102,9 +101,8 @@ Combination_ModelPrivate::MappingParam *Combination_ModelPrivate::TopMapping(con
     return i < 0 ? nullptr : m_vecTopMappings[i].get();
 }
 
-Combination_ModelPrivate::MappingParam *Combination_ModelPrivate::FindMapping(const QModelIndex &sourceParent,
-                                                                              const QAbstractItemModel *pModel,
-                                                                              bool bCreate)
+Combination_ModelPrivate::MappingParam *
+Combination_ModelPrivate::FindMapping(const QModelIndex &sourceParent, const QAbstractItemModel *pModel, bool bCreate)
 {
     MappingParam *pMapping = pModel == m_pRemovingModel ? nullptr : TopMapping(pModel);
     if (!pMapping || !sourceParent.isValid())
@@ -217,8 +215,8 @@ Combination_ModelPrivate::MappingList Combination_ModelPrivate::TakeChildren(Map
 QModelIndex Combination_ModelPrivate::SourceIndex(const MappingParam *pMapping, int iProxyRow, int iColumn) const
 {
     const int iPosition = iProxyRow - pMapping->m_iRowOffset;
-    if (iPosition < 0 || iPosition >= pMapping->m_iRowCount || iColumn < 0 || iColumn >= pMapping->m_iColumnCount ||
-        pMapping->m_pModel == m_pRemovingModel)
+    if (iPosition < 0 || iPosition >= pMapping->m_iRowCount || iColumn < 0 || iColumn >= pMapping->m_iColumnCount
+        || pMapping->m_pModel == m_pRemovingModel)
         return {};
     return pMapping->m_pModel->index(pMapping->sourceRowOf(iPosition), iColumn, pMapping->m_miSourceParent);
 }
@@ -264,8 +262,8 @@ QModelIndex Combination_ModelPrivate::ProxyParentOf(const MappingParam *pMapping
 
 bool Combination_ModelPrivate::InsertModel(int iPosition, QAbstractItemModel *pModel)
 {
-    if (iPosition < 0 || iPosition > m_vecModels.size() || !pModel || m_vecModels.contains(pModel) ||
-        q->columnCount() == 0)
+    if (iPosition < 0 || iPosition > m_vecModels.size() || !pModel || m_vecModels.contains(pModel)
+        || q->columnCount() == 0)
         return false;
     const int iBegin = GetBeginRow(iPosition);
     auto pTop = std::make_unique<MappingParam>();

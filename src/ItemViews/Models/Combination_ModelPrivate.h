@@ -144,7 +144,7 @@ private:
     void topRowChanged();
     void endRootReset();
 
-    bool m_bTopRow = false;      ///< the root model has rows, so the proxy shows one top row
+    bool m_bTopRow = false; ///< the root model has rows, so the proxy shows one top row
     bool m_bRootResetting = false;
     QAbstractItemModel *m_pRelayoutModel = nullptr;
     QModelIndexList m_listRelayoutFrom;

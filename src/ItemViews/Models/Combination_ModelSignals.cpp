@@ -273,8 +273,8 @@ void Combination_ModelPrivate::topRowChanged()
 void Combination_ModelPrivate::OnRootDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     // Only the root model's cell (0, 0) is shown, in every column of the top row.
-    if (topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid() && topLeft.row() == 0 &&
-        topLeft.column() == 0)
+    if (topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid() && topLeft.row() == 0
+        && topLeft.column() == 0)
         topRowChanged();
 }
 

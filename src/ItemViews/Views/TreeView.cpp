@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <vector>
+
 namespace vorel {
 
 using detail::checkStateOf;
@@ -13,6 +15,7 @@ TreeView::TreeView(QWidget *parent)
     : AbstractItemView(parent)
 {
     ShowGridLine(false);
+    m_iOwnExpandedReceivers = receivers(SIGNAL(expanded(QModelIndex)));
 }
 
 void TreeView::SetAutoChangeCheckbox(bool bAuto)
@@ -159,6 +162,13 @@ void TreeView::ExpandAll(const QModelIndex &index)
 {
     if (!model())
         return;
+    // The stock pass expands every row in one layout, storing and signalling the same nodes in the same order as
+    // the walk below; it is only safe while no slot of the host can change the model in the middle of it.
+    if (!index.isValid() && receivers(SIGNAL(expanded(QModelIndex))) <= m_iOwnExpandedReceivers
+        && LaysOutLikeWalk()) {
+        expandAll();
+        return;
+    }
     // One layout at the end instead of one per node.
     scheduleDelayedItemsLayout();
     if (index.isValid())
@@ -167,6 +177,39 @@ void TreeView::ExpandAll(const QModelIndex &index)
         expand(node);
         return true;
     });
+}
+
+bool TreeView::LaysOutLikeWalk() const
+{
+    // The layout reads children only where hasChildren() holds, fetches more where it can, skips hidden rows and
+    // everything below them, and does not go below a node flagged as never having children; the walk does none
+    // of this. Where no node makes a difference, both see the same nodes.
+    const QAbstractItemModel &itemModel = *model();
+    const auto differs = [&](const QModelIndex &node) {
+        const bool bHasChildren = itemModel.hasChildren(node);
+        const int iRows = itemModel.rowCount(node);
+        if (bHasChildren && itemModel.canFetchMore(node))
+            return true;
+        if (iRows == 0)
+            return false;
+        return !bHasChildren || (node.isValid() && (node.flags() & Qt::ItemNeverHasChildren));
+    };
+    if (differs(QModelIndex()))
+        return false;
+    std::vector<QModelIndex> pending{QModelIndex()};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        const int iRows = itemModel.rowCount(parent);
+        for (int iRow = 0; iRow < iRows; ++iRow) {
+            const QModelIndex child = detail::childAt(itemModel, parent, iRow);
+            if (!child.isValid() || isRowHidden(iRow, parent) || differs(child))
+                return false;
+            if (itemModel.rowCount(child) > 0)
+                pending.push_back(child);
+        }
+    }
+    return true;
 }
 
 void TreeView::CollapseAll(const QModelIndex &index)

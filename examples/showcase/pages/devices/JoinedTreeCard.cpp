@@ -6,8 +6,8 @@
 #include <vorel/ItemViews/ItemDataRole.h>
 #include <vorel/ItemViews/TreeView.h>
 
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -60,17 +60,15 @@ void addJoinedTreeCard(Page *pPage, int iRow, int iColumn, int iColumnSpan)
     pTree->ExpandAll({});
     pTree->header()->resizeSection(0, 220);
     pTree->setMinimumSize(420, 150);
-    QObject::connect(pSearch, &vorel::SearchLineEdit::SignalFilterChanged, pJoined,
-                     [pJoined](const QString &strText) {
-                         pJoined->setHeaderData(0, Qt::Horizontal,
-                                                strText.isEmpty() ? QVariant() : QVariant(QStringList{strText}),
-                                                vorel::HighlightKeywordsRole);
-                     });
+    QObject::connect(pSearch, &vorel::SearchLineEdit::SignalFilterChanged, pJoined, [pJoined](const QString &strText) {
+        pJoined->setHeaderData(0, Qt::Horizontal, strText.isEmpty() ? QVariant() : QVariant(QStringList{strText}),
+                               vorel::HighlightKeywordsRole);
+    });
     // The last site's recorder reports a new camera while the tree is open.
     auto *pLastSite = static_cast<QStandardItemModel *>(pJoined->GetModel(kSites - 1));
     const int iNewCamera = kSites * kCamerasPerSite;
-    pLastSite->item(0)->appendRow({new QStandardItem(cameraName(iNewCamera)),
-                                   new QStandardItem(cameraAddress(iNewCamera))});
+    pLastSite->item(0)->appendRow(
+        {new QStandardItem(cameraName(iNewCamera)), new QStandardItem(cameraAddress(iNewCamera))});
 
     auto *pSide = new QVBoxLayout;
     pSide->addWidget(makeHint(QObject::tr("Each site's recorder fills a model of its own. The tree joins them "
@@ -80,7 +78,13 @@ void addJoinedTreeCard(Page *pPage, int iRow, int iColumn, int iColumnSpan)
     pLayout->addLayout(pSide, 1);
     pLayout->addWidget(pTree, 2);
 
-    pPage->addScene("joined-search", [pSearch] { pSearch->findChild<QLineEdit *>()->setText("fence"); });
+    pPage->addScene("joined-search", [pSearch, pTree, pJoined] {
+        pSearch->findChild<QLineEdit *>()->setText("fence");
+        const QModelIndexList matches =
+            pJoined->match(pJoined->index(0, 0), Qt::DisplayRole, "fence", 1, Qt::MatchContains | Qt::MatchRecursive);
+        if (!matches.isEmpty())
+            pTree->scrollTo(matches.first(), QAbstractItemView::PositionAtTop);
+    });
 }
 
 } // namespace showcase

@@ -1,0 +1,78 @@
+#include "Schedule/DayPixels.h"
+
+#include <vorel/Schedule/ScheduleTimeItem.h>
+
+#include <QGraphicsScene>
+#include <QtMath>
+
+#include <algorithm>
+#include <vector>
+
+namespace vorel::detail {
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 86400;
+constexpr int kMinutesPerDay = 1440;
+
+} // namespace
+
+QTime timeAtPixel(int iX, int iDayWidth)
+{
+    if (iDayWidth < 1) {
+        return QTime(0, 0);
+    }
+    const qint64 nSeconds = qint64(iX) * kSecondsPerDay / iDayWidth;
+    if (nSeconds == kSecondsPerDay) {
+        return QTime(23, 59, 59);
+    }
+    return QTime(0, 0).addSecs(int(nSeconds / 60 * 60));
+}
+
+int pixelAtTime(const QTime &time, double dDayWidth)
+{
+    const int iMinutes = time.hour() * 60 + time.minute();
+    return qRound(iMinutes * dDayWidth / kMinutesPerDay);
+}
+
+QTime withDayEnd(const QTime &end)
+{
+    if (end.hour() == 23 && end.minute() == 59) {
+        return QTime(23, 59, 59);
+    }
+    return end;
+}
+
+BarNeighbours findNeighbours(const QGraphicsScene *pScene, const ScheduleTimeItem *pBar)
+{
+    if (!pScene || !pBar) {
+        return {};
+    }
+    std::vector<ScheduleTimeItem *> bars;
+    for (QGraphicsItem *pItem : pScene->items(Qt::AscendingOrder)) {
+        if (auto *pOther = qobject_cast<ScheduleTimeItem *>(pItem->toGraphicsObject())) {
+            bars.push_back(pOther);
+        }
+    }
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const ScheduleTimeItem *pA, const ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
+    const auto it = std::find(bars.begin(), bars.end(), pBar);
+    if (it == bars.end()) {
+        return {};
+    }
+    BarNeighbours neighbours;
+    if (it != bars.begin()) {
+        neighbours.pPrevious = *(it - 1);
+    }
+    if (it + 1 != bars.end()) {
+        neighbours.pNext = *(it + 1);
+    }
+    return neighbours;
+}
+
+double rightEdge(const ScheduleTimeItem *pBar)
+{
+    return pBar->mapRectToScene(pBar->GetBorderRect()).right();
+}
+
+} // namespace vorel::detail

@@ -1,0 +1,131 @@
+#include "DayCanvas.h"
+
+#include "Support/Input.h"
+
+#include <vorel/Schedule/ScheduleTimeItem.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+namespace schedule {
+
+namespace {
+
+constexpr int kRowY = 7;
+
+QPoint at(int iX)
+{
+    return QPoint(iX, kRowY);
+}
+
+QTime parseTime(const QString &strText)
+{
+    return QTime::fromString(strText, strText.size() > 5 ? "hh:mm:ss" : "hh:mm");
+}
+
+} // namespace
+
+DayCanvas::DayCanvas(qreal dWidth)
+    : m_pCanvas(new vorel::ScheduleDayScene(0, 0, dWidth, 14, &m_host))
+    , m_pView(new vorel::GraphicsView(m_pCanvas, &m_host))
+{
+    m_pView->setFixedSize(qMax(1, int(dWidth)), 14);
+    m_pView->move(10, 10);
+    m_pView->SetMouseChaned(false);
+    m_host.resize(int(dWidth) + 20, 34);
+    m_host.show();
+    QTest::qWaitForWindowExposed(&m_host);
+}
+
+void DayCanvas::press(int iX, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(m_pView->viewport(), button, modifiers, at(iX));
+}
+
+void DayCanvas::moveTo(int iX, Qt::MouseButtons buttons)
+{
+    support::moveMouse(m_pView->viewport(), at(iX), buttons);
+}
+
+void DayCanvas::release(int iX, Qt::MouseButton button)
+{
+    QTest::mouseRelease(m_pView->viewport(), button, {}, at(iX));
+}
+
+void DayCanvas::drag(int iFrom, int iTo, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    press(iFrom, button, modifiers);
+    support::moveMouse(m_pView->viewport(), at(iTo), button, modifiers);
+    QTest::mouseRelease(m_pView->viewport(), button, modifiers, at(iTo));
+}
+
+QString DayCanvas::periods() const
+{
+    QStringList texts;
+    for (vorel::ScheduleTimeItem *pBar : bars()) {
+        QTime begin;
+        QTime end;
+        pBar->GetGeometry(begin, end);
+        texts << timeText(begin) + '-' + timeText(end);
+    }
+    return texts.join(' ');
+}
+
+void DayCanvas::load(const QStringList &periods)
+{
+    for (const QString &strPeriod : periods) {
+        const QStringList ends = strPeriod.split('-');
+        m_pCanvas->AddTimeItem(parseTime(ends[0]), parseTime(ends[1]), vorel::ScheduleData::ContinuousType);
+    }
+}
+
+vorel::ScheduleTimeItem *DayCanvas::barAt(int iX) const
+{
+    QGraphicsItem *pItem = m_pView->itemAt(at(iX));
+    return pItem ? qobject_cast<vorel::ScheduleTimeItem *>(pItem->toGraphicsObject()) : nullptr;
+}
+
+QList<vorel::ScheduleTimeItem *> DayCanvas::bars() const
+{
+    QList<vorel::ScheduleTimeItem *> bars;
+    for (QGraphicsItem *pItem : m_pCanvas->items(Qt::AscendingOrder)) {
+        bars << qobject_cast<vorel::ScheduleTimeItem *>(pItem->toGraphicsObject());
+    }
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const vorel::ScheduleTimeItem *pA, const vorel::ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
+    return bars;
+}
+
+QString timeText(const QTime &time)
+{
+    return time.toString(time.second() ? "hh:mm:ss" : "hh:mm");
+}
+
+QString toastText()
+{
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible()) {
+            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
+        }
+    }
+    return QString();
+}
+
+void dropToast()
+{
+    QList<QPointer<QWidget>> toasts;
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg")) {
+            toasts << pWidget;
+        }
+    }
+    for (const QPointer<QWidget> &pToast : toasts) {
+        delete pToast.data();
+    }
+}
+
+} // namespace schedule

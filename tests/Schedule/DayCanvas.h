@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vorel/Schedule/GraphicsView.h>
+#include <vorel/Schedule/ScheduleDayScene.h>
+
+#include <QWidget>
+
+namespace vorel {
+class ScheduleTimeItem;
+}
+
+namespace schedule {
+
+/// A shown day canvas of the week grid's size (576 x 14) in its view, unblocked, driven through the viewport.
+/// Positions are viewport pixels, which equal scene x.
+class DayCanvas
+{
+public:
+    explicit DayCanvas(qreal dWidth = 576);
+
+    vorel::ScheduleDayScene &canvas() { return *m_pCanvas; }
+    vorel::GraphicsView &view() { return *m_pView; }
+    QWidget &host() { return m_host; }
+
+    void press(int iX, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void moveTo(int iX, Qt::MouseButtons buttons = Qt::LeftButton);
+    void release(int iX, Qt::MouseButton button = Qt::LeftButton);
+    /// Presses, moves in one step and releases.
+    void drag(int iFrom, int iTo, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+
+    /// "begin-end" of every bar by x, "hh:mm" with seconds only when there are some: "08:00-09:00 23:00-23:59:59".
+    QString periods() const;
+    /// Loads periods given as "hh:mm-hh:mm", continuous ones.
+    void load(const QStringList &periods);
+    /// The topmost bar at the pixel, or null.
+    vorel::ScheduleTimeItem *barAt(int iX) const;
+    QList<vorel::ScheduleTimeItem *> bars() const;
+
+private:
+    QWidget m_host;
+    vorel::ScheduleDayScene *m_pCanvas = nullptr;
+    vorel::GraphicsView *m_pView = nullptr;
+};
+
+/// "hh:mm", or "hh:mm:ss" when the seconds are not 0.
+QString timeText(const QTime &time);
+
+/// The message of the shown toast; empty when none is shown.
+QString toastText();
+/// Deletes the toast, so that the next message opens a fresh one.
+void dropToast();
+
+} // namespace schedule
