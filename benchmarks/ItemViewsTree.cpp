@@ -131,7 +131,7 @@ const bench::Comparison expandAll(
             view.ExpandAll({});
             bench::flushEvents();
         });
-        run.check(view.isExpanded(model.index(0, 0).child(kSites - 1, 0)), "the tree was not expanded");
+        run.check(view.isExpanded(model.index(kSites - 1, 0, model.index(0, 0))), "the tree was not expanded");
     },
     [](bench::Run &run) {
         QStandardItemModel model;
@@ -143,7 +143,7 @@ const bench::Comparison expandAll(
             view.expandAll();
             bench::flushEvents();
         });
-        run.check(view.isExpanded(model.index(0, 0).child(kSites - 1, 0)), "the tree was not expanded");
+        run.check(view.isExpanded(model.index(kSites - 1, 0, model.index(0, 0))), "the tree was not expanded");
     });
 
 constexpr int kTopRows = 100000;

@@ -214,5 +214,9 @@
 #include <vorel/Schedule/ScheduleTimeItem.h>
 
 // SplitLayout
+#include <vorel/SplitLayout/ConfigurableLayoutWidget.h>
+#include <vorel/SplitLayout/LayoutElementConfig.h>
+#include <vorel/SplitLayout/LayoutElementMgr.h>
+#include <vorel/SplitLayout/WidgetLayoutMgr.h>
 
 // Pictures

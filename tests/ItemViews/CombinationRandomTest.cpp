@@ -150,8 +150,6 @@ void CombinationRandomTest::randomChangesKeepTheJoin()
         QStandardItem *pParent = random.parentItem(source);
         const int iRows = pParent->rowCount();
         const int iWhat = random.below(100);
-        if (qEnvironmentVariableIsSet("TRACE_STEPS"))
-            qInfo() << iStep << iWhat << iSource << jointext::treeText(source, {}, 2) << pParent->text() << iRows;
         QString strStep;
         if (iWhat < 24) {
             const int iRow = random.below(iRows + 1);

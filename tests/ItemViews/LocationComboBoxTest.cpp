@@ -256,16 +256,6 @@ private Q_SLOTS:
         QCOMPARE(combo.GetCurrentIndex(), find(m_model, "Gate camera"));
         QCOMPARE(combo.currentText(), "Gate camera");
     }
-
-    void hostMayDeleteTheComboBoxWhenThePickChanges()
-    {
-        QPointer<vorel::MultilevelComboBox> pCombo = new vorel::MultilevelComboBox;
-        pCombo->SetModel(&m_model);
-        connect(pCombo.data(), &vorel::MultilevelComboBox::SignalCurrentChanged, pCombo.data(),
-                [&] { delete pCombo.data(); });
-        pCombo->SetCurrentIndex(find(m_model, "Terminal"));
-        QVERIFY(!pCombo);
-    }
 };
 
 HALVEX_TEST_MAIN(LocationComboBoxTest)

@@ -38,7 +38,8 @@ DayCanvas::DayCanvas(qreal dWidth)
     m_pView->SetMouseChaned(false);
     m_host.resize(int(dWidth) + 20, 34);
     m_host.show();
-    QTest::qWaitForWindowExposed(&m_host);
+    // Every test looks at the day through its view, which maps nothing until it is shown.
+    static_cast<void>(QTest::qWaitForWindowExposed(&m_host));
 }
 
 void DayCanvas::press(int iX, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)

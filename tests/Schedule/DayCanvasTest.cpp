@@ -1,4 +1,5 @@
 #include "DayCanvas.h"
+#include "Support/Input.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
 

@@ -157,6 +157,8 @@ void addMultilevelComboBox(Page *pPage)
     fillBuildings(pBuildings);
     auto *pCamera = new vorel::MultilevelComboBox;
     pCamera->setObjectName("cameraMultilevelComboBox");
+    // Its one item changes with every pick: the field keeps its width all the same.
+    pCamera->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     pCamera->SetModel(pBuildings);
     auto *pPath = new QLabel;
     pPath->setObjectName("comboStatus");
@@ -177,7 +179,7 @@ void addMultilevelComboBox(Page *pPage)
         pCamera->showPopup();
         if (auto *pTree = qobject_cast<vorel::TreeView *>(pCamera->LocationView()))
             pTree->ExpandAll({});
-        searchEdit(pCamera->LocationView()->window())->setText("roof lobby");
+        searchEdit(pCamera->LocationView()->window())->setText("lobby fence");
     });
 }
 

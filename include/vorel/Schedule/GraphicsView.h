@@ -13,7 +13,7 @@ namespace vorel {
 /// While its mouse block is on, as it is at first, the view passes no mouse moves to the canvas: bars can still
 /// be pressed and selected, but not moved, resized or drawn. With the block off, the view shows the cursor given
 /// with SetCursor() over empty parts of the day. The background pixmap is drawn tiled behind the bars and can be
-/// set from a style sheet: `vorel--GraphicsView { qproperty-m_pmBackground: url(:/schedule/ruler.png); }`.
+/// set from a style sheet: `vorel--GraphicsView { qproperty-m_pmBackground: url(:/images/day-ruler.png); }`.
 /// The view does not own the scene.
 class HALVEX_EXPORT GraphicsView : public QGraphicsView
 {

@@ -110,7 +110,8 @@ private:
     RectData OrgRectContainPoint(const QPoint &point);
     QRect ConfigedRectContainPoint(const QPoint &point);
 
-    void setGridSize(int iRows, int iColumns);
+    /// False when a slot of SignalRowColChanged deleted the widget.
+    bool setGridSize(int iRows, int iColumns);
     void resetDrag();
     void keepAsSaved();
 

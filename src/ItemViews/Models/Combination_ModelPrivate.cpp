@@ -315,30 +315,41 @@ void Combination_ModelPrivate::connectModel(QAbstractItemModel *pModel)
 {
     using M = QAbstractItemModel;
     using P = Combination_ModelPrivate;
-    connect(pModel, &M::dataChanged, this, &P::OnSourceDataChanged);
-    connect(pModel, &M::rowsAboutToBeInserted, this, &P::OnSourceRowsAboutToBeInserted);
-    connect(pModel, &M::rowsInserted, this, &P::OnSourceRowsInserted);
-    connect(pModel, &M::columnsAboutToBeInserted, this, &P::OnSourceColumnsAboutToBeInserted);
-    connect(pModel, &M::columnsInserted, this, &P::OnSourceColumnsInserted);
-    connect(pModel, &M::rowsAboutToBeRemoved, this, &P::OnSourceRowsAboutToBeRemoved);
-    connect(pModel, &M::rowsRemoved, this, &P::OnSourceRowsRemoved);
-    connect(pModel, &M::columnsRemoved, this, &P::OnSourceColumnsRemoved);
-    connect(pModel, &M::layoutAboutToBeChanged, this, &P::OnSourceLayoutAboutToBeChanged);
-    connect(pModel, &M::layoutChanged, this, &P::OnSourceLayoutChanged);
+    using RangeHandler = void (P::*)(QAbstractItemModel *, const QModelIndex &, int, int);
+    using PlainHandler = void (P::*)(QAbstractItemModel *);
+    const auto range = [this, pModel](RangeHandler handler) {
+        return [this, pModel, handler](const QModelIndex &parent, int iFirst, int iLast) {
+            (this->*handler)(pModel, parent, iFirst, iLast);
+        };
+    };
+    const auto plain = [this, pModel](PlainHandler handler) {
+        return [this, pModel, handler] { (this->*handler)(pModel); };
+    };
+    connect(pModel, &M::dataChanged, this, [this, pModel](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+        OnSourceDataChanged(pModel, topLeft, bottomRight);
+    });
+    connect(pModel, &M::rowsAboutToBeInserted, this, range(&P::OnSourceRowsAboutToBeInserted));
+    connect(pModel, &M::rowsInserted, this, range(&P::OnSourceRowsInserted));
+    connect(pModel, &M::columnsAboutToBeInserted, this, range(&P::OnSourceColumnsAboutToBeInserted));
+    connect(pModel, &M::columnsInserted, this, range(&P::OnSourceColumnsInserted));
+    connect(pModel, &M::rowsAboutToBeRemoved, this, range(&P::OnSourceRowsAboutToBeRemoved));
+    connect(pModel, &M::rowsRemoved, this, range(&P::OnSourceRowsRemoved));
+    connect(pModel, &M::columnsRemoved, this, range(&P::OnSourceColumnsRemoved));
+    connect(pModel, &M::layoutAboutToBeChanged, this, plain(&P::OnSourceLayoutAboutToBeChanged));
+    connect(pModel, &M::layoutChanged, this, plain(&P::OnSourceLayoutChanged));
     // A move renumbers rows as a layout change does.
-    connect(pModel, &M::rowsAboutToBeMoved, this, &P::OnSourceLayoutAboutToBeChanged);
-    connect(pModel, &M::rowsMoved, this, &P::OnSourceLayoutChanged);
-    connect(pModel, &M::columnsAboutToBeMoved, this, &P::OnSourceLayoutAboutToBeChanged);
-    connect(pModel, &M::columnsMoved, this, &P::OnSourceLayoutChanged);
-    connect(pModel, &M::modelAboutToBeReset, this, &P::OnSourceAboutToBeReset);
-    connect(pModel, &M::modelReset, this, &P::OnSourceReset);
+    connect(pModel, &M::rowsAboutToBeMoved, this, plain(&P::OnSourceLayoutAboutToBeChanged));
+    connect(pModel, &M::rowsMoved, this, plain(&P::OnSourceLayoutChanged));
+    connect(pModel, &M::columnsAboutToBeMoved, this, plain(&P::OnSourceLayoutAboutToBeChanged));
+    connect(pModel, &M::columnsMoved, this, plain(&P::OnSourceLayoutChanged));
+    connect(pModel, &M::modelAboutToBeReset, this, plain(&P::OnSourceAboutToBeReset));
+    connect(pModel, &M::modelReset, this, plain(&P::OnSourceReset));
     connect(pModel, &QObject::destroyed, this, &P::OnSourceModelDestroyed);
 }
 
-QAbstractItemModel *Combination_ModelPrivate::senderModel() const
+bool Combination_ModelPrivate::isJoined(const QAbstractItemModel *pModel) const
 {
-    auto *pModel = qobject_cast<QAbstractItemModel *>(sender());
-    return pModel && pModel != m_pRemovingModel && TopMapping(pModel) ? pModel : nullptr;
+    return pModel != m_pRemovingModel && TopMapping(pModel);
 }
 
 } // namespace vorel

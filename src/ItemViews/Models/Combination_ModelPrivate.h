@@ -99,19 +99,19 @@ public:
     void OnClearMapping();
 
     // Handlers of the sub-models' signals.
-    void OnSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    void OnSourceAboutToBeReset();
-    void OnSourceReset();
+    void OnSourceDataChanged(QAbstractItemModel *pModel, const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void OnSourceAboutToBeReset(QAbstractItemModel *pModel);
+    void OnSourceReset(QAbstractItemModel *pModel);
     void OnSourceModelDestroyed(QObject *pObject);
-    void OnSourceLayoutAboutToBeChanged();
-    void OnSourceLayoutChanged();
-    void OnSourceRowsAboutToBeInserted(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceRowsInserted(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceRowsAboutToBeRemoved(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceRowsRemoved(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceColumnsAboutToBeInserted(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceColumnsInserted(const QModelIndex &parent, int iStart, int iEnd);
-    void OnSourceColumnsRemoved(const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceLayoutAboutToBeChanged(QAbstractItemModel *pModel);
+    void OnSourceLayoutChanged(QAbstractItemModel *pModel);
+    void OnSourceRowsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsAboutToBeRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceRowsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
 
     // Handlers of the root model's signals.
     void OnRootDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -136,10 +136,12 @@ public:
 
 private:
     void connectModel(QAbstractItemModel *pModel);
-    QAbstractItemModel *senderModel() const;
+    /// The sub-model is joined and may be asked: signals are bound to their model, as QObject::sender()
+    /// takes time that grows with the number of sub-models.
+    bool isJoined(const QAbstractItemModel *pModel) const;
     void beginRelayout(QAbstractItemModel *pModel);
     void endRelayout(QAbstractItemModel *pModel);
-    void columnsChanged(const QModelIndex &parent, int iStart);
+    void columnsChanged(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart);
     void dropTopRows(MappingParam *pTop);
     void topRowChanged();
     void endRootReset();

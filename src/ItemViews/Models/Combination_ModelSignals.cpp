@@ -8,10 +8,10 @@
 
 namespace vorel {
 
-void Combination_ModelPrivate::OnSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+void Combination_ModelPrivate::OnSourceDataChanged(QAbstractItemModel *pModel, const QModelIndex &topLeft,
+                                                   const QModelIndex &bottomRight)
 {
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel || !topLeft.isValid() || !bottomRight.isValid())
+    if (!isJoined(pModel) || !topLeft.isValid() || !bottomRight.isValid())
         return;
     // No record means that no row of this parent was ever shown.
     MappingParam *pMapping = FindMapping(topLeft.parent(), pModel, false);
@@ -43,16 +43,15 @@ void Combination_ModelPrivate::dropTopRows(MappingParam *pTop)
     q->endRemoveRows();
 }
 
-void Combination_ModelPrivate::OnSourceAboutToBeReset()
+void Combination_ModelPrivate::OnSourceAboutToBeReset(QAbstractItemModel *pModel)
 {
-    if (QAbstractItemModel *pModel = senderModel())
+    if (isJoined(pModel))
         dropTopRows(TopMapping(pModel));
 }
 
-void Combination_ModelPrivate::OnSourceReset()
+void Combination_ModelPrivate::OnSourceReset(QAbstractItemModel *pModel)
 {
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel)
+    if (!isJoined(pModel))
         return;
     MappingParam *pTop = TopMapping(pModel);
     dropTopRows(pTop); // in case the announcement was missing
@@ -77,15 +76,15 @@ void Combination_ModelPrivate::OnSourceModelDestroyed(QObject *pObject)
     m_pRemovingModel = nullptr;
 }
 
-void Combination_ModelPrivate::OnSourceLayoutAboutToBeChanged()
+void Combination_ModelPrivate::OnSourceLayoutAboutToBeChanged(QAbstractItemModel *pModel)
 {
-    if (QAbstractItemModel *pModel = senderModel())
+    if (isJoined(pModel))
         beginRelayout(pModel);
 }
 
-void Combination_ModelPrivate::OnSourceLayoutChanged()
+void Combination_ModelPrivate::OnSourceLayoutChanged(QAbstractItemModel *pModel)
 {
-    if (QAbstractItemModel *pModel = senderModel())
+    if (isJoined(pModel))
         endRelayout(pModel);
 }
 
@@ -130,17 +129,18 @@ void Combination_ModelPrivate::endRelayout(QAbstractItemModel *pModel)
     emit q->layoutChanged();
 }
 
-void Combination_ModelPrivate::OnSourceRowsAboutToBeInserted(const QModelIndex &parent, int, int)
+void Combination_ModelPrivate::OnSourceRowsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int,
+                                                             int)
 {
     // The parent needs a record now, holding the old count, so that the insertion can be announced.
-    if (QAbstractItemModel *pModel = senderModel())
+    if (isJoined(pModel))
         FindMapping(parent, pModel, true);
 }
 
-void Combination_ModelPrivate::OnSourceRowsInserted(const QModelIndex &parent, int iStart, int iEnd)
+void Combination_ModelPrivate::OnSourceRowsInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
+                                                    int iEnd)
 {
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel || iStart < 0 || iEnd < iStart)
+    if (!isJoined(pModel) || iStart < 0 || iEnd < iStart)
         return;
     const int iCount = iEnd - iStart + 1;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
@@ -174,10 +174,10 @@ void Combination_ModelPrivate::OnSourceRowsInserted(const QModelIndex &parent, i
     q->endInsertRows();
 }
 
-void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(const QModelIndex &parent, int iStart, int iEnd)
+void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(QAbstractItemModel *pModel, const QModelIndex &parent,
+                                                            int iStart, int iEnd)
 {
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel || iStart < 0 || iEnd < iStart)
+    if (!isJoined(pModel) || iStart < 0 || iEnd < iStart)
         return;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
     if (!pMapping || pMapping->m_iGapCount > 0)
@@ -200,10 +200,10 @@ void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(const QModelIndex &p
         q->endRemoveRows();
 }
 
-void Combination_ModelPrivate::OnSourceRowsRemoved(const QModelIndex &parent, int iStart, int)
+void Combination_ModelPrivate::OnSourceRowsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
+                                                   int)
 {
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel)
+    if (!isJoined(pModel))
         return;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
     if (!pMapping || pMapping->m_iGapCount == 0 || pMapping->m_iGapFirst != iStart)
@@ -220,28 +220,30 @@ void Combination_ModelPrivate::OnSourceRowsRemoved(const QModelIndex &parent, in
                                 [pMapping](const std::unique_ptr<MappingParam> &p) { return p.get() == pMapping; }));
 }
 
-void Combination_ModelPrivate::OnSourceColumnsAboutToBeInserted(const QModelIndex &parent, int, int)
+void Combination_ModelPrivate::OnSourceColumnsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent,
+                                                                int, int)
 {
-    if (QAbstractItemModel *pModel = senderModel())
+    if (isJoined(pModel))
         FindMapping(parent, pModel, true);
 }
 
-void Combination_ModelPrivate::OnSourceColumnsInserted(const QModelIndex &parent, int iStart, int)
+void Combination_ModelPrivate::OnSourceColumnsInserted(QAbstractItemModel *pModel, const QModelIndex &parent,
+                                                       int iStart, int)
 {
-    columnsChanged(parent, iStart);
+    columnsChanged(pModel, parent, iStart);
 }
 
-void Combination_ModelPrivate::OnSourceColumnsRemoved(const QModelIndex &parent, int iStart, int)
+void Combination_ModelPrivate::OnSourceColumnsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
+                                                      int)
 {
-    columnsChanged(parent, iStart);
+    columnsChanged(pModel, parent, iStart);
 }
 
-void Combination_ModelPrivate::columnsChanged(const QModelIndex &parent, int iStart)
+void Combination_ModelPrivate::columnsChanged(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart)
 {
     // The proxy's columns are the root model's: a sub-model's new or lost columns only change what its cells
     // show, unless a parent stands in a column that moved.
-    QAbstractItemModel *pModel = senderModel();
-    if (!pModel)
+    if (!isJoined(pModel))
         return;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
     if (!pMapping)

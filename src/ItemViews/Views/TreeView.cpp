@@ -185,28 +185,27 @@ bool TreeView::LaysOutLikeWalk() const
     // everything below them, and does not go below a node flagged as never having children; the walk does none
     // of this. Where no node makes a difference, both see the same nodes.
     const QAbstractItemModel &itemModel = *model();
-    const auto differs = [&](const QModelIndex &node) {
-        const bool bHasChildren = itemModel.hasChildren(node);
-        const int iRows = itemModel.rowCount(node);
-        if (bHasChildren && itemModel.canFetchMore(node))
-            return true;
+    const auto sameRows = [&](const QModelIndex &node, int iRows) {
         if (iRows == 0)
-            return false;
-        return !bHasChildren || (node.isValid() && (node.flags() & Qt::ItemNeverHasChildren));
+            return !itemModel.canFetchMore(node) || !itemModel.hasChildren(node);
+        return itemModel.hasChildren(node) && !itemModel.canFetchMore(node)
+               && !(node.isValid() && (node.flags() & Qt::ItemNeverHasChildren));
     };
-    if (differs(QModelIndex()))
+    std::vector<std::pair<QModelIndex, int>> pending{{QModelIndex(), itemModel.rowCount()}};
+    if (!sameRows(QModelIndex(), pending.back().second))
         return false;
-    std::vector<QModelIndex> pending{QModelIndex()};
     while (!pending.empty()) {
-        const QModelIndex parent = pending.back();
+        const auto [parent, iRows] = pending.back();
         pending.pop_back();
-        const int iRows = itemModel.rowCount(parent);
         for (int iRow = 0; iRow < iRows; ++iRow) {
             const QModelIndex child = detail::childAt(itemModel, parent, iRow);
-            if (!child.isValid() || isRowHidden(iRow, parent) || differs(child))
+            if (!child.isValid() || isRowHidden(iRow, parent))
                 return false;
-            if (itemModel.rowCount(child) > 0)
-                pending.push_back(child);
+            const int iChildRows = itemModel.rowCount(child);
+            if (!sameRows(child, iChildRows))
+                return false;
+            if (iChildRows > 0)
+                pending.emplace_back(child, iChildRows);
         }
     }
     return true;

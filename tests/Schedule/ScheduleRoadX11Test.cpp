@@ -1,0 +1,171 @@
+#include "Support/Modal.h"
+#include "Support/System.h"
+#include "Support/TestMain.h"
+#include "WeekText.h"
+
+#include <vorel/Schedule/GraphicsView.h>
+#include <vorel/Schedule/ScheduleTimeFrame.h>
+#include <vorel/Schedule/ScheduleWidget.h>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimeEdit>
+
+namespace {
+
+/// Runs xdotool against the X server: the real pointer and keyboard.
+void xdo(const QStringList &steps)
+{
+    QCOMPARE(support::runTool("xdotool", steps).iExitCode, 0);
+}
+
+QStringList moveTo(QPoint global)
+{
+    return {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())};
+}
+
+void clickAt(QPoint global)
+{
+    xdo(moveTo(global) << "click"
+                       << "1");
+}
+
+QPoint centreOf(QWidget *pWidget)
+{
+    return pWidget->mapToGlobal(pWidget->rect().center());
+}
+
+QPoint onDay(vorel::GraphicsView *pView, int iX)
+{
+    return pView->viewport()->mapToGlobal(week::at(pView, iX));
+}
+
+/// Presses at one scene x of the day, moves to another in a few steps and releases.
+void drawOn(vorel::GraphicsView *pView, int iFromX, int iToX)
+{
+    QStringList steps = moveTo(onDay(pView, iFromX)) << "mousedown"
+                                                      << "1";
+    for (int i = 1; i <= 4; ++i)
+        steps << "sleep"
+              << "0.05" << moveTo(onDay(pView, iFromX + (iToX - iFromX) * i / 4));
+    xdo(steps << "mouseup"
+              << "1");
+}
+
+/// Replaces the text of a time field as a user does: click, select all, type.
+void typeTime(QTimeEdit *pEdit, const QString &strTime)
+{
+    clickAt(centreOf(pEdit));
+    QTRY_VERIFY(pEdit->hasFocus());
+    xdo({"key", "ctrl+a", "type", "--delay", "20", strTime});
+    QTRY_COMPARE(pEdit->text(), strTime);
+}
+
+QString toastText()
+{
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible())
+            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
+    }
+    return QString();
+}
+
+void dropToasts()
+{
+    QList<QPointer<QWidget>> toasts;
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg"))
+            toasts << pWidget;
+    }
+    qDeleteAll(toasts);
+}
+
+} // namespace
+
+/// One edit from the first stroke to what the host reads back, by the real pointer and keyboard.
+class ScheduleRoadX11Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneEditFromDrawingToTheHost();
+};
+
+void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
+{
+    // The host fills the templates and names, hands in its own week for the custom template and shows the dialog.
+    vorel::ScheduleWidget dialog;
+    QList<week::Week> templates;
+    for (int i = 0; i < 12; ++i)
+        templates << week::Week();
+    templates[0] = week::parse("0:00:00-23:59:59; 1:00:00-23:59:59");
+    templates[3] = week::parse("0:08:00-18:00; 1:08:00-18:00; 2:08:00-18:00");
+    dialog.AddScheduleTemplate(templates);
+    dialog.SetTemplateName({"", "", "", "Office hours", "Night watch"});
+    dialog.SetRecordParameters(1000, week::parse("0:08:00-12:00"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    // A stroke across empty Tuesday from 10:00 to 12:00 draws a bar; the time popup stays closed.
+    vorel::GraphicsView *pTuesday = week::dayView(&dialog, 1);
+    auto *pPopup = dialog.findChild<vorel::ScheduleTimeFrame *>();
+    QTest::qWait(1000);
+    qDebug() << "DBG0" << dialog.geometry() << QApplication::widgetAt(dialog.geometry().center()) << dialog.windowHandle()->geometry() << dialog.windowHandle()->framePosition();
+    qDebug() << "DBG" << dialog.geometry() << onDay(pTuesday, 240) << pTuesday->isVisible() << pTuesday->viewport()->geometry() << pTuesday->mapToGlobal(QPoint(0,0)) << QCursor::pos();
+    drawOn(pTuesday, 240, 288);
+    QTest::qWait(500);
+    qDebug() << "DBG" << QCursor::pos() << QApplication::widgetAt(QCursor::pos());
+    QTRY_COMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:10:00-12:00");
+    QVERIFY(!pPopup->isVisible());
+
+    // Pressing the bar opens the popup under it.
+    clickAt(onDay(pTuesday, 260));
+    QTRY_VERIFY(pPopup->isVisible());
+    auto *pStart = pPopup->findChild<QTimeEdit *>("m_pEditStartTime");
+    auto *pStop = pPopup->findChild<QTimeEdit *>("m_pEditStopTime");
+    QCOMPARE(pStart->text() + '-' + pStop->text(), "10:00-12:00");
+
+    // A begin after the end is refused with the toast; the bar keeps its times.
+    typeTime(pStart, "13:00");
+    xdo({"key", "Return"});
+    QTRY_COMPARE(toastText(), "the start time should be earlier than the end time.");
+    QCOMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:10:00-12:00");
+    dropToasts();
+
+    // Times that fit are taken.
+    typeTime(pStart, "09:00");
+    typeTime(pStop, "17:30");
+    xdo({"key", "Return"});
+    QTRY_COMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:09:00-17:30");
+
+    // Confirm asks whether to keep the changed custom week as a template; the user agrees.
+    QString strQuestion;
+    support::NextModal question([&](QWidget *pModal) {
+        strQuestion = pModal->findChild<QLabel *>("m_pInfoLabel")->text();
+        QTRY_VERIFY(pModal->isActiveWindow());
+        clickAt(centreOf(static_cast<vorel::BaseDialog *>(pModal)->getConfirmButtom()));
+    });
+    QSignalSpy saved(&dialog, &vorel::ScheduleWidget::SignalSaveTemplateModified);
+    clickAt(centreOf(dialog.getConfirmButtom()));
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(strQuestion, "Customized template was modified, do you want to save as schedule template?");
+    QCOMPARE(toastText(), "The customized template has been saved as Night watch.");
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // What the host reads back.
+    QCOMPARE(dialog.GetCurrentTemplate(), 1000);
+    QCOMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:09:00-17:30");
+    QList<week::Week> data;
+    QList<bool> flags;
+    dialog.GetModifiedTempData(&data, &flags);
+    QCOMPARE(flags.indexOf(true), 4);
+    QCOMPARE(week::text(data.at(4)), "0:08:00-12:00; 1:09:00-17:30");
+    QCOMPARE(week::text(data.at(3)), "0:08:00-18:00; 1:08:00-18:00; 2:08:00-18:00");
+    QCOMPARE(week::text(data.last()), "0:08:00-12:00; 1:09:00-17:30");
+    dropToasts();
+}
+
+HALVEX_TEST_MAIN(ScheduleRoadX11Test)
+#include "ScheduleRoadX11Test.moc"
