@@ -164,6 +164,17 @@ void DayCanvasRandomTest::keepsEveryPeriodSound()
     desk.popup.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&desk.popup));
     m_pLastPressed = nullptr;
+    // The host's periods need not lie on the pixel grid.
+    std::vector<int> minutes;
+    for (int i = random.bounded(6) * 2; i > 0; --i) {
+        minutes.push_back(random.bounded(1440));
+    }
+    std::sort(minutes.begin(), minutes.end());
+    for (size_t i = 0; i + 1 < minutes.size(); i += 2) {
+        desk.day.canvas().AddTimeItem(QTime(0, 0).addSecs(minutes[i] * 60), QTime(0, 0).addSecs(minutes[i + 1] * 60),
+                                      vorel::ScheduleData::EventType);
+    }
+    QVERIFY2(soundnessFault(snapshot(desk.day)).isEmpty(), "the loaded day");
 
     for (int iStep = 0; iStep < kSteps; ++iStep) {
         const Day before = snapshot(desk.day);

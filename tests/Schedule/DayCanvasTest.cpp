@@ -52,6 +52,8 @@ private slots:
     void fillsBarsInTheColourOfTheirKind_data();
     void fillsBarsInTheColourOfTheirKind();
     void outlinesSelectedBarsOnTheSelectedDayOnly();
+    void showsWhatAPressWouldDo_data();
+    void showsWhatAPressWouldDo();
     void viewStartsBlockedAndFrameless();
     void survivesAHostThatClearsTheDayFromItsSignals();
     void destroyingASelectedDayReportsNothing();
@@ -389,6 +391,36 @@ void DayCanvasTest::outlinesSelectedBarsOnTheSelectedDayOnly()
     QVERIFY(day.canvas().IsSelected());
     QCOMPARE(day.view().viewport()->grab().toImage().pixelColor(193, 0), QColor(Qt::black));
     QCOMPARE(day.view().viewport()->grab().toImage().pixelColor(204, 7), fill);
+}
+
+void DayCanvasTest::showsWhatAPressWouldDo_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("shape");
+
+    QTest::newRow("empty day") << true << 300 << int(Qt::CrossCursor);
+    QTest::newRow("body") << true << 204 << int(Qt::OpenHandCursor);
+    QTest::newRow("left edge") << true << 193 << int(Qt::SizeHorCursor);
+    QTest::newRow("right edge") << true << 214 << int(Qt::SizeHorCursor);
+    QTest::newRow("body, editing off") << false << 204 << int(Qt::ArrowCursor);
+}
+
+void DayCanvasTest::showsWhatAPressWouldDo()
+{
+    QFETCH(bool, editable);
+    QFETCH(int, x);
+    QFETCH(int, shape);
+
+    DayCanvas day;
+    day.view().SetCursor(Qt::CrossCursor);
+    day.load({"08:00-09:00"});
+    day.canvas().SetEnableEdit(editable);
+    // From empty space, where the view shows its own cursor.
+    QTest::mouseMove(day.view().viewport(), QPoint(100, 7));
+    QTRY_COMPARE(day.view().viewport()->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseMove(day.view().viewport(), QPoint(x, 7));
+    QTRY_COMPARE(int(day.view().viewport()->cursor().shape()), shape);
 }
 
 void DayCanvasTest::viewStartsBlockedAndFrameless()

@@ -104,18 +104,16 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     dialog.AddScheduleTemplate(templates);
     dialog.SetTemplateName({"", "", "", "Office hours", "Night watch"});
     dialog.SetRecordParameters(1000, week::parse("0:08:00-12:00"));
+    const QPoint place(120, 90);
+    dialog.move(place);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(dialog.pos(), place);
 
     // A stroke across empty Tuesday from 10:00 to 12:00 draws a bar; the time popup stays closed.
     vorel::GraphicsView *pTuesday = week::dayView(&dialog, 1);
     auto *pPopup = dialog.findChild<vorel::ScheduleTimeFrame *>();
-    QTest::qWait(1000);
-    qDebug() << "DBG0" << dialog.geometry() << QApplication::widgetAt(dialog.geometry().center()) << dialog.windowHandle()->geometry() << dialog.windowHandle()->framePosition();
-    qDebug() << "DBG" << dialog.geometry() << onDay(pTuesday, 240) << pTuesday->isVisible() << pTuesday->viewport()->geometry() << pTuesday->mapToGlobal(QPoint(0,0)) << QCursor::pos();
     drawOn(pTuesday, 240, 288);
-    QTest::qWait(500);
-    qDebug() << "DBG" << QCursor::pos() << QApplication::widgetAt(QCursor::pos());
     QTRY_COMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:10:00-12:00");
     QVERIFY(!pPopup->isVisible());
 
