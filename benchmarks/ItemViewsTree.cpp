@@ -52,6 +52,8 @@ QTreeWidgetItem *fillWidget(QTreeWidget &tree, int iSites)
     return pRoot;
 }
 
+// The first repaint of a row far below makes a view measure every row above it, once. The tick benchmark has
+// both sides do that before timing, so that what it times is the ticks.
 template <typename View>
 void show(View &view)
 {
@@ -71,6 +73,7 @@ const bench::Comparison tickLeaves(
         view.setModel(&model);
         view.expandAll();
         show(view);
+        view.visualRect(model.indexFromItem(pRoot->child(kSites - 1)->child(kCameras - 1)));
         run.time([&] {
             for (int i = 0; i < kLeafTicks; ++i)
                 pRoot->child(i % kSites)->child(i * 7 % kCameras)->setCheckState(Qt::Checked);
@@ -84,6 +87,7 @@ const bench::Comparison tickLeaves(
         QTreeWidgetItem *pRoot = fillWidget(tree, kSites);
         tree.expandAll();
         show(tree);
+        tree.visualItemRect(pRoot->child(kSites - 1)->child(kCameras - 1));
         run.time([&] {
             for (int i = 0; i < kLeafTicks; ++i)
                 pRoot->child(i % kSites)->child(i * 7 % kCameras)->setCheckState(0, Qt::Checked);
@@ -152,10 +156,10 @@ const bench::Linear
     tickTopRows("ItemViews/tick top-level rows under the check-all box", kTopRows, [](bench::Run &run, int iRows) {
         QStandardItemModel model(0, 1);
         model.setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-        vorel::TreeView view;
-        view.setModel(&model);
         for (int iRow = 0; iRow < iRows; ++iRow)
             model.appendRow(checkable(QString("Camera %1").arg(iRow)));
+        vorel::TreeView view;
+        view.setModel(&model);
         run.time([&] {
             for (int i = 1; i <= kLeafTicks; ++i)
                 model.item(iRows - i)->setCheckState(Qt::Checked);

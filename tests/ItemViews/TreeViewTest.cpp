@@ -124,6 +124,8 @@ private slots:
     void stopsWhenSwitchedOff();
     void expandsAndReportsSubtrees_data();
     void expandsAndReportsSubtrees();
+    void expandsTheSameNodesWhetherOrNotAHostListens_data();
+    void expandsTheSameNodesWhetherOrNotAHostListens();
     void walksSkipChildrenThatCannotBeIndexed();
     void reportsClicksWithTheDelegatesAnswer();
     void survivesDeletionFromAClickSlot();
@@ -272,6 +274,58 @@ void TreeViewTest::expandsAndReportsSubtrees()
             QCOMPARE(int(state), 9);
     }
     QCOMPARE(answers.join(' '), expected);
+}
+
+void TreeViewTest::expandsTheSameNodesWhetherOrNotAHostListens_data()
+{
+    QTest::addColumn<QString>("hidden");  // a row hidden before expanding, or none
+    QTest::addColumn<QString>("flagged"); // a parent that claims never to have children, or none
+    QTest::addColumn<bool>("phantoms");   // the model reports children it cannot index
+
+    QTest::newRow("plain tree") << "" << "" << false;
+    QTest::newRow("hidden row") << "Cam2" << "" << false;
+    QTest::newRow("parent flagged childless") << "" << "Cam2" << false;
+    QTest::newRow("unindexable children") << "" << "" << true;
+}
+
+void TreeViewTest::expandsTheSameNodesWhetherOrNotAHostListens()
+{
+    QFETCH(QString, hidden);
+    QFETCH(QString, flagged);
+    QFETCH(bool, phantoms);
+
+    // "Site:1 Cam1:1 ...": each node and whether it is expanded, after expanding the root's subtree.
+    const auto expandedNodes = [&](bool bListening) {
+        Fixture fixture("Site[Cam1 Cam2[Lens]] Gate[Door]",
+                        phantoms ? new treetext::PhantomRowsModel : new QStandardItemModel);
+        if (!flagged.isEmpty()) {
+            QStandardItem *pItem = fixture.model->itemFromIndex(find(*fixture.model, flagged));
+            pItem->setFlags(pItem->flags() | Qt::ItemNeverHasChildren);
+        }
+        fixture.view.CollapseAll({});
+        fixture.view.expand(find(*fixture.model, "Gate"));
+        if (!hidden.isEmpty()) {
+            const QModelIndex row = find(*fixture.model, hidden);
+            fixture.view.setRowHidden(row.row(), row.parent(), true);
+        }
+        QStringList order;
+        if (bListening) {
+            connect(&fixture.view, &QTreeView::expanded, &fixture.view,
+                    [&](const QModelIndex &index) { order << index.data().toString(); });
+        }
+        fixture.view.ExpandAll({});
+        QStringList nodes;
+        for (const char *szName : {"Site", "Cam1", "Cam2", "Lens", "Gate", "Door"})
+            nodes << szName + QString(':') + QString::number(fixture.view.isExpanded(find(*fixture.model, szName)));
+        return qMakePair(nodes.join(' '), order.join(' '));
+    };
+
+    const auto listened = expandedNodes(true);
+    QCOMPARE(expandedNodes(false).first, listened.first);
+    if (hidden.isEmpty() && flagged.isEmpty() && !phantoms) {
+        QCOMPARE(listened.first, "Site:1 Cam1:1 Cam2:1 Lens:1 Gate:1 Door:1");
+        QCOMPARE(listened.second, "Site Cam1 Cam2 Lens Door");
+    }
 }
 
 void TreeViewTest::walksSkipChildrenThatCannotBeIndexed()

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 using schedule::DayCanvas;
 using vorel::ScheduleTimeItem;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QListWidgetItem;
+class QKeyEvent;
 
 namespace vorel {
 
