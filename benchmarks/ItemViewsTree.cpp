@@ -52,8 +52,6 @@ QTreeWidgetItem *fillWidget(QTreeWidget &tree, int iSites)
     return pRoot;
 }
 
-// The first repaint of a row far below makes a view measure every row above it, once. The tick benchmark has
-// both sides do that before timing, so that what it times is the ticks.
 template <typename View>
 void show(View &view)
 {
@@ -73,6 +71,8 @@ const bench::Comparison tickLeaves(
         view.setModel(&model);
         view.expandAll();
         show(view);
+        // The first update of a row far below makes a view measure every row above it, once, on both sides
+        // alike; that is done before timing, so that the ticks are what is timed.
         view.visualRect(model.indexFromItem(pRoot->child(kSites - 1)->child(kCameras - 1)));
         run.time([&] {
             for (int i = 0; i < kLeafTicks; ++i)

@@ -13,6 +13,7 @@ void fillDevicesPage(Page *pPage);
 void fillPagingPage(Page *pPage);
 void fillTablesPage(Page *pPage);
 void fillCombosPage(Page *pPage);
+void fillSchedulePage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
@@ -27,6 +28,7 @@ const std::vector<PageEntry> &allPages()
         {"paging", "Paging", fillPagingPage},
         {"tables", "Tables", fillTablesPage},
         {"combos", "Combos", fillCombosPage},
+        {"schedule", "Schedule", fillSchedulePage},
     };
     return pages;
 }

@@ -206,6 +206,10 @@
 #include <vorel/ItemViews/PagerCtrl.h>
 
 // Charts
+#include <vorel/Charts/BarWidget.h>
+#include <vorel/Charts/PieChartView.h>
+#include <vorel/Charts/TagEditDialog.h>
+#include <vorel/Charts/TimeSliderFilterPopup.h>
 
 // Schedule
 #include <vorel/Schedule/GraphicsView.h>
@@ -215,8 +219,21 @@
 
 // SplitLayout
 #include <vorel/SplitLayout/ConfigurableLayoutWidget.h>
+#include <vorel/SplitLayout/CustomLayoutEdit.h>
 #include <vorel/SplitLayout/LayoutElementConfig.h>
 #include <vorel/SplitLayout/LayoutElementMgr.h>
+#include <vorel/SplitLayout/SelectCutNum.h>
 #include <vorel/SplitLayout/WidgetLayoutMgr.h>
 
 // Pictures
+#include <vorel/Pictures/DataItem.h>
+#include <vorel/Pictures/PicDataModel.h>
+#include <vorel/Pictures/PicBaseLabel.h>
+#include <vorel/Pictures/PicLabel.h>
+#include <vorel/Pictures/EditablePicLabel.h>
+#include <vorel/Pictures/PicLabelList.h>
+#include <vorel/Pictures/PictureFrame.h>
+#include <vorel/Pictures/PicFrameList.h>
+#include <vorel/Pictures/PictureGroup.h>
+#include <vorel/Pictures/PrintCaptureDialog.h>
+#include <vorel/Pictures/PrintManager.h>

@@ -20,8 +20,7 @@ ScheduleData::ScheduleData(const QTime &begin, const QTime &end, ScheduleItemTyp
     : m_tmBegin(begin)
     , m_tmEnd(end)
     , m_eType(type)
-{
-}
+{}
 
 ScheduleData::ScheduleData(const ScheduleData &other) = default;
 ScheduleData &ScheduleData::operator=(const ScheduleData &other) = default;

@@ -258,8 +258,7 @@ int ScheduleDayScene::TimeToPos(const QTime &time) const
     return detail::pixelAtTime(time, m_rectDay.width());
 }
 
-bool ScheduleDayScene::IsOverlap(const QTime &begin1, const QTime &end1, const QTime &begin2,
-                                 const QTime &end2) const
+bool ScheduleDayScene::IsOverlap(const QTime &begin1, const QTime &end1, const QTime &begin2, const QTime &end2) const
 {
     if (begin2 > begin1) {
         return end1 > begin2;

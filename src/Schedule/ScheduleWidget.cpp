@@ -381,9 +381,9 @@ void ScheduleWidget::ResetStyleSheet()
         kind.pButton->setObjectName(QString());
         if (m_bEditable && kind.eType == m_eType) {
             kind.pButton->setObjectName(g_strCurrentKind);
-            const QIcon icon = kind.pButton->icon();
-            if (!icon.isNull())
-                m_pForm->m_pScheduleFrame->SetCursor(QCursor(icon.pixmap(kKindCursorSize, QIcon::Normal, QIcon::On)));
+            const QPixmap pixmap = kind.pButton->icon().pixmap(kKindCursorSize, QIcon::Normal, QIcon::On);
+            if (!pixmap.isNull())
+                m_pForm->m_pScheduleFrame->SetCursor(QCursor(pixmap));
         }
         ShareTools::reloadStyle(kind.pButton);
     }

@@ -182,7 +182,8 @@ void SelectCutNum::SetCustomLayoutBtnIcon()
     m_pEditBtn->setIcon(QIcon(QString::fromLatin1(kEditIcon)));
     for (QToolButton *pButton : qAsConst(m_customBtns))
         pButton->setIcon(QIcon(QString::fromLatin1(kCustomIcon)));
-    for (QToolButton *pButton : m_customBtns.values() << m_pEditBtn) {
+    const QList<QToolButton *> buttons = m_customBtns.values() << m_pEditBtn;
+    for (QToolButton *pButton : buttons) {
         pButton->setIconSize(QSize(m_iBtnIconWidth, m_iBtnIconHeight));
         pButton->setFixedSize(m_iBtnWidth, m_iCustomBtnHeight);
         pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -268,10 +268,11 @@ void TreeViewTest::expandsAndReportsSubtrees()
 
     QStringList answers;
     for (const QModelIndex &at : {QModelIndex(), find(*fixture.model, "Site"), find(*fixture.model, "Cam1")}) {
-        auto state = vorel::TreeView::ExpandState(9);
+        // Not one of the answers, yet a value the enumeration can hold.
+        auto state = vorel::TreeView::ExpandState(3);
         answers << (fixture.view.GetExpandState(state, at) ? QString::number(state) : "-");
         if (answers.last() == "-")
-            QCOMPARE(int(state), 9);
+            QCOMPARE(int(state), 3);
     }
     QCOMPARE(answers.join(' '), expected);
 }
@@ -282,10 +283,14 @@ void TreeViewTest::expandsTheSameNodesWhetherOrNotAHostListens_data()
     QTest::addColumn<QString>("flagged"); // a parent that claims never to have children, or none
     QTest::addColumn<bool>("phantoms");   // the model reports children it cannot index
 
-    QTest::newRow("plain tree") << "" << "" << false;
-    QTest::newRow("hidden row") << "Cam2" << "" << false;
-    QTest::newRow("parent flagged childless") << "" << "Cam2" << false;
-    QTest::newRow("unindexable children") << "" << "" << true;
+    QTest::newRow("plain tree") << ""
+                                << "" << false;
+    QTest::newRow("hidden row") << "Cam2"
+                                << "" << false;
+    QTest::newRow("parent flagged childless") << ""
+                                              << "Cam2" << false;
+    QTest::newRow("unindexable children") << ""
+                                          << "" << true;
 }
 
 void TreeViewTest::expandsTheSameNodesWhetherOrNotAHostListens()

@@ -96,8 +96,9 @@ QList<vorel::ScheduleTimeItem *> DayCanvas::bars() const
     for (QGraphicsItem *pItem : m_pCanvas->items(Qt::AscendingOrder)) {
         bars << qobject_cast<vorel::ScheduleTimeItem *>(pItem->toGraphicsObject());
     }
-    std::stable_sort(bars.begin(), bars.end(),
-                     [](const vorel::ScheduleTimeItem *pA, const vorel::ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
+    std::stable_sort(
+        bars.begin(), bars.end(),
+        [](const vorel::ScheduleTimeItem *pA, const vorel::ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
     return bars;
 }
 

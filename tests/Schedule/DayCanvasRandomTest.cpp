@@ -53,7 +53,10 @@ Day snapshot(const DayCanvas &day)
 
 QString describe(const Bar &bar)
 {
-    return QString("%1-%2@%3+%4").arg(schedule::timeText(bar.begin), schedule::timeText(bar.end)).arg(bar.iX).arg(bar.iWidth);
+    return QString("%1-%2@%3+%4")
+        .arg(schedule::timeText(bar.begin), schedule::timeText(bar.end))
+        .arg(bar.iX)
+        .arg(bar.iWidth);
 }
 
 /// What is wrong with the day, or an empty text.

@@ -55,6 +55,7 @@ private slots:
     void showsWhatAPressWouldDo_data();
     void showsWhatAPressWouldDo();
     void viewStartsBlockedAndFrameless();
+    void takesKindsByTheNameHostsSpell();
     void survivesAHostThatClearsTheDayFromItsSignals();
     void destroyingASelectedDayReportsNothing();
 };
@@ -126,10 +127,11 @@ void DayCanvasTest::drawsNothing_data()
                                          << int(Qt::ControlModifier) << 204 << 300 << "12:00-13:00";
     QTest::newRow("a day of 8 bars") << 576.0 << fullDay() << -1 << false << left << 0 << 400 << 500
                                      << fullDay().join(' ');
-    QTest::newRow("a day above the maximum") << 576.0 << nine << -1 << false << left << 0 << 450 << 500 << nine.join(' ');
+    QTest::newRow("a day above the maximum")
+        << 576.0 << nine << -1 << false << left << 0 << 450 << 500 << nine.join(' ');
     QTest::newRow("maximum 0") << 576.0 << QStringList() << 0 << false << left << 0 << 100 << 200 << "";
-    QTest::newRow("maximum 9 is refused") << 576.0 << fullDay() << 9 << false << left << 0 << 400 << 500
-                                          << fullDay().join(' ');
+    QTest::newRow("maximum 9 is refused")
+        << 576.0 << fullDay() << 9 << false << left << 0 << 400 << 500 << fullDay().join(' ');
     QTest::newRow("a blocked view") << 576.0 << QStringList() << -1 << true << left << 0 << 100 << 200 << "";
     QTest::newRow("a day under 1 px") << 0.5 << QStringList() << -1 << false << left << 0 << 0 << 1 << "";
 }
@@ -171,22 +173,21 @@ void DayCanvasTest::movesAndResizesBarsWithinTheirRoom_data()
     QTest::newRow("moved against the day's end") << one << 204 << QList<int>{900} << "23:00-23:59:59";
     QTest::newRow("moved against the next bar") << two << 204 << QList<int>{400} << "09:00-10:00 10:00-11:00";
     QTest::newRow("moved against the previous bar") << two << 252 << QList<int>{0} << "08:00-09:00 09:00-10:00";
-    QTest::newRow("moved onto the pixel grid") << QStringList{"08:01-09:01"} << 204 << QList<int>{205}
-                                               << "08:02-09:02";
-    QTest::newRow("right edge keeps the begin") << QStringList{"08:01-09:00"} << 215 << QList<int>{225}
-                                                << "08:01-09:25";
+    QTest::newRow("moved onto the pixel grid") << QStringList{"08:01-09:01"} << 204 << QList<int>{205} << "08:02-09:02";
+    QTest::newRow("right edge keeps the begin")
+        << QStringList{"08:01-09:00"} << 215 << QList<int>{225} << "08:01-09:25";
     QTest::newRow("left edge keeps the end") << QStringList{"23:00-23:58"} << 553 << QList<int>{543} << "22:35-23:58";
     QTest::newRow("left edge as far right as can be") << one << 193 << QList<int>{400} << "08:57-09:00";
     QTest::newRow("right edge as far left as can be") << one << 215 << QList<int>{0} << "08:00-08:02";
     QTest::newRow("right edge against the next bar") << two << 215 << QList<int>{300} << "08:00-10:00 10:00-11:00";
     QTest::newRow("left edge against the previous bar") << two << 241 << QList<int>{100} << "08:00-09:00 09:00-11:00";
-    QTest::newRow("1 px at the day's end, leftwards") << QStringList{"23:57-23:59"} << 575 << QList<int>{565}
-                                                      << "23:32-23:59:59";
-    QTest::newRow("1 px at the day's end, rightwards") << QStringList{"23:57-23:59"} << 575 << QList<int>{585}
-                                                       << "23:57-23:59:59";
+    QTest::newRow("1 px at the day's end, leftwards")
+        << QStringList{"23:57-23:59"} << 575 << QList<int>{565} << "23:32-23:59:59";
+    QTest::newRow("1 px at the day's end, rightwards")
+        << QStringList{"23:57-23:59"} << 575 << QList<int>{585} << "23:57-23:59:59";
     QTest::newRow("1 px at the day's start") << QStringList{"00:00-00:02"} << 0 << QList<int>{10} << "00:00-00:27";
-    QTest::newRow("1 px elsewhere, first step picks the edge") << QStringList{"10:00-10:02"} << 240
-                                                               << QList<int>{235, 230} << "09:35-10:02";
+    QTest::newRow("1 px elsewhere, first step picks the edge")
+        << QStringList{"10:00-10:02"} << 240 << QList<int>{235, 230} << "09:35-10:02";
     QTest::newRow("left edge inside a longer period") << nested << 217 << QList<int>{207} << nested.join(' ');
     QTest::newRow("moved inside a longer period") << nested << 228 << QList<int>{238, 260} << nested.join(' ');
 }
@@ -244,8 +245,10 @@ void DayCanvasTest::checksTypedTimesAgainstTheDay_data()
     const QString unchanged = "08:00-12:00 14:00-15:00";
     const QString overlap = "There is overlap with the other period of time in the same day.";
     const QString order = "the start time should be earlier than the end time.";
-    QTest::newRow("touching another") << QTime(12, 0) << QTime(13, 0) << "08:00-12:00 12:00-13:00" << "";
-    QTest::newRow("to the day's end") << QTime(23, 0) << QTime(23, 59) << "08:00-12:00 23:00-23:59:59" << "";
+    QTest::newRow("touching another") << QTime(12, 0) << QTime(13, 0) << "08:00-12:00 12:00-13:00"
+                                      << "";
+    QTest::newRow("to the day's end") << QTime(23, 0) << QTime(23, 59) << "08:00-12:00 23:00-23:59:59"
+                                      << "";
     QTest::newRow("reaching into another") << QTime(11, 59) << QTime(13, 0) << unchanged << overlap;
     QTest::newRow("covering another") << QTime(7, 0) << QTime(13, 0) << unchanged << overlap;
     QTest::newRow("same begin as another") << QTime(8, 0) << QTime(8, 30) << unchanged << overlap;
@@ -442,6 +445,17 @@ void DayCanvasTest::viewStartsBlockedAndFrameless()
     // The press selects, the drag does nothing.
     QCOMPARE(canvas.selectedItems().size(), 1);
     QCOMPARE(canvas.items().first()->x(), 192.0);
+}
+
+void DayCanvasTest::takesKindsByTheNameHostsSpell()
+{
+    vorel::ScheduleDayScene canvas(0, 0, 576, 14);
+    QVERIFY(canvas.metaObject()->indexOfSlot("OnTypeChange(ScheduleData::ScheduleItemType)") >= 0);
+    // A queued call copies the argument through the meta-type known by that name.
+    const vorel::ScheduleData::ScheduleItemType kind = vorel::ScheduleData::CommandType;
+    QVERIFY(QMetaObject::invokeMethod(&canvas, "OnTypeChange", Qt::QueuedConnection,
+                                      QGenericArgument("ScheduleData::ScheduleItemType", &kind)));
+    QTRY_COMPARE(canvas.GetItemType(), vorel::ScheduleData::CommandType);
 }
 
 void DayCanvasTest::survivesAHostThatClearsTheDayFromItsSignals()

@@ -53,12 +53,13 @@ void drawOn(vorel::GraphicsView *pView, int iFromX, int iToX)
               << "1");
 }
 
-/// Replaces the text of a time field as a user does: click, select all, type.
+/// Types a time into a field as a user does: click into it, select the hours and type the four digits, the
+/// field moving on to the minutes by itself.
 void typeTime(QTimeEdit *pEdit, const QString &strTime)
 {
     clickAt(centreOf(pEdit));
     QTRY_VERIFY(pEdit->hasFocus());
-    xdo({"key", "ctrl+a", "type", "--delay", "20", strTime});
+    xdo({"key", "Home", "shift+Right", "shift+Right", "type", "--delay", "20", QString(strTime).remove(':')});
     QTRY_COMPARE(pEdit->text(), strTime);
 }
 

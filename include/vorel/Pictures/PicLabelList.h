@@ -169,7 +169,7 @@ private:
 
     tagPicLabelInfo *findOrLog(unsigned int uLsh) const;
     unsigned int appendPic(tagPicLabelInfo *pInfo, int iIndex);
-    void indexPath(tagPicLabelInfo *pInfo);
+    void indexPath(tagPicLabelInfo *pInfo, int iIndex);
     void rebuildPathIndex();
     void removePics(const QSet<unsigned int> &ids);
     tagPicGroupInfo pageRecord(int iPage) const;
@@ -180,6 +180,7 @@ private:
     QList<tagPicLabelInfo *> m_listPics;
     QHash<unsigned int, tagPicLabelInfo *> m_hashById;
     QHash<QString, unsigned int> m_hashByPath;
+    int m_iWalkHint = -1;
     Layout m_layout;
     QList<PicBaseLabel *> m_listSelected;
     QSet<PicBaseLabel *> m_setCommitted;

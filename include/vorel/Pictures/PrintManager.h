@@ -3,9 +3,11 @@
 #include <vorel/Export.h>
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QTextEdit;
 
@@ -39,7 +41,9 @@ private:
     QPrinter *ensurePrinter();
 
     std::unique_ptr<QPrinter> m_pPrinter;
-    QTextEdit *m_pTextEdit = nullptr;
+    QPointer<QTextEdit> m_pTextEdit;
+    // The running preview, closed with the manager because it draws on the manager's printer.
+    QPointer<QPrintPreviewDialog> m_pPreview;
 };
 
 } // namespace vorel

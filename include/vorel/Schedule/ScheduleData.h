@@ -16,8 +16,7 @@ namespace vorel {
 class HALVEX_EXPORT ScheduleData
 {
 public:
-    enum ScheduleItemType : int
-    {
+    enum ScheduleItemType : int {
         ContinuousType = 1,
         EventType = 2,
         CommandType = 3,

@@ -164,8 +164,7 @@ void TreeView::ExpandAll(const QModelIndex &index)
         return;
     // The stock pass expands every row in one layout, storing and signalling the same nodes in the same order as
     // the walk below; it is only safe while no slot of the host can change the model in the middle of it.
-    if (!index.isValid() && receivers(SIGNAL(expanded(QModelIndex))) <= m_iOwnExpandedReceivers
-        && LaysOutLikeWalk()) {
+    if (!index.isValid() && receivers(SIGNAL(expanded(QModelIndex))) <= m_iOwnExpandedReceivers && LaysOutLikeWalk()) {
         expandAll();
         return;
     }
