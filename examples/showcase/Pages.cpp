@@ -14,6 +14,10 @@ void fillPagingPage(Page *pPage);
 void fillTablesPage(Page *pPage);
 void fillCombosPage(Page *pPage);
 void fillSchedulePage(Page *pPage);
+void fillChartsPage(Page *pPage);
+void fillPlaybackPage(Page *pPage);
+void fillPicturesPage(Page *pPage);
+void fillSplitPage(Page *pPage);
 
 const std::vector<PageEntry> &allPages()
 {
@@ -29,6 +33,10 @@ const std::vector<PageEntry> &allPages()
         {"tables", "Tables", fillTablesPage},
         {"combos", "Combos", fillCombosPage},
         {"schedule", "Schedule", fillSchedulePage},
+        {"charts", "Charts", fillChartsPage},
+        {"playback", "Playback", fillPlaybackPage},
+        {"pictures", "Pictures", fillPicturesPage},
+        {"split", "Split", fillSplitPage},
     };
     return pages;
 }

@@ -215,7 +215,11 @@
 #include <vorel/Schedule/GraphicsView.h>
 #include <vorel/Schedule/ScheduleData.h>
 #include <vorel/Schedule/ScheduleDayScene.h>
+#include <vorel/Schedule/ScheduleDaySelect.h>
+#include <vorel/Schedule/ScheduleFrame.h>
+#include <vorel/Schedule/ScheduleTimeFrame.h>
 #include <vorel/Schedule/ScheduleTimeItem.h>
+#include <vorel/Schedule/ScheduleWidget.h>
 
 // SplitLayout
 #include <vorel/SplitLayout/ConfigurableLayoutWidget.h>

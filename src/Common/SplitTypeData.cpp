@@ -11,8 +11,8 @@ bool inRange(int iValue, int iFirst, int iLast)
 int registerSplitTypeNames()
 {
     using SplitType = struSplitTypeData::SplitType;
-    for (const char *szName : {"vorel::SplitTypeData::SplitType", "struSplitTypeData::SplitType",
-                               "SplitTypeData::SplitType"})
+    for (const char *szName :
+         {"vorel::SplitTypeData::SplitType", "struSplitTypeData::SplitType", "SplitTypeData::SplitType"})
         qRegisterMetaType<SplitType>(szName);
     return qRegisterMetaType<SplitType>();
 }

@@ -73,10 +73,14 @@ void PicLabelList::indexPath(tagPicLabelInfo *pInfo, int iIndex)
         m_hashByPath.insert(pInfo->strPath, pInfo->uLsh);
 }
 
-void PicLabelList::rebuildPathIndex()
+void PicLabelList::rebuildIndexes()
 {
+    m_hashById.clear();
     m_hashByPath.clear();
+    m_hashById.reserve(m_listPics.size());
+    m_hashByPath.reserve(m_listPics.size());
     for (auto it = m_listPics.crbegin(); it != m_listPics.crend(); ++it) {
+        m_hashById.insert((*it)->uLsh, *it);
         if (!(*it)->strPath.isEmpty())
             m_hashByPath.insert((*it)->strPath, (*it)->uLsh);
     }
@@ -137,7 +141,7 @@ bool PicLabelList::UpdatePic(unsigned int uLsh, const QString &strPath)
         return false;
     pInfo->strPath = strPath;
     pInfo->bPixmapGiven = false;
-    rebuildPathIndex();
+    rebuildIndexes();
     return true;
 }
 
@@ -160,19 +164,19 @@ void PicLabelList::SetLabelTips(const QList<QString> &tips)
 
 void PicLabelList::removePics(const QSet<unsigned int> &ids)
 {
-    const auto itEnd = std::remove_if(m_listPics.begin(), m_listPics.end(), [&](tagPicLabelInfo *pInfo) {
-        if (!ids.contains(pInfo->uLsh))
-            return false;
-        OnPicRemoved(pInfo->uLsh);
+    QList<tagPicLabelInfo *> removed;
+    const auto itEnd = std::stable_partition(m_listPics.begin(), m_listPics.end(),
+                                             [&](const tagPicLabelInfo *pInfo) { return !ids.contains(pInfo->uLsh); });
+    for (auto it = itEnd; it != m_listPics.end(); ++it) {
+        OnPicRemoved((*it)->uLsh);
         if (m_pModel)
-            m_pModel->DelItem(pInfo->uLsh);
-        m_hashById.remove(pInfo->uLsh);
-        delete pInfo;
-        return true;
-    });
+            m_pModel->DelItem((*it)->uLsh);
+        removed << *it;
+    }
     m_listPics.erase(itEnd, m_listPics.end());
     m_iWalkHint = -1;
-    rebuildPathIndex();
+    rebuildIndexes();
+    qDeleteAll(removed);
 }
 
 bool PicLabelList::DelPics(unsigned int uLsh)

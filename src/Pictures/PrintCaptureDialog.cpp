@@ -63,7 +63,7 @@ protected:
         switch (pEvent->type()) {
         case QEvent::DragMove:
         case QEvent::Drop:
-            return pWatched == m_pEdit->viewport() && refuseDrop(static_cast<QDropEvent *>(pEvent));
+            return refuseDrop(static_cast<QDropEvent *>(pEvent));
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             return pWatched == m_pEdit && refuseWordDeletion(static_cast<QKeyEvent *>(pEvent));
@@ -76,7 +76,6 @@ private:
     bool refuseDrop(QDropEvent *pDrop)
     {
         const int iTarget = m_pEdit->cursorForPosition(pDrop->pos()).position();
-        qDebug("drop %d", iTarget);
         const QTextCursor source = m_pEdit->textCursor();
         // A move out of the editor itself also removes the dragged text from where it was.
         const bool bOwnMove = pDrop->source() == m_pEdit->viewport() || pDrop->source() == m_pEdit;

@@ -19,10 +19,10 @@ struct DayBox
 
 // The group's order is the order of the reports.
 const DayBox g_dayBoxes[] = {
-    {&Ui::ScheduleDaySelect::pMonChkBox, 1},     {&Ui::ScheduleDaySelect::pFriChkBox, 5},
-    {&Ui::ScheduleDaySelect::pTueChkBox, 2},     {&Ui::ScheduleDaySelect::pSatChkBox, 6},
-    {&Ui::ScheduleDaySelect::pWedChkBox, 3},     {&Ui::ScheduleDaySelect::pSunChkBox, 7},
-    {&Ui::ScheduleDaySelect::pThuChkBox, 4},     {&Ui::ScheduleDaySelect::pHolidayChkBox, kHolidayId},
+    {&Ui::ScheduleDaySelect::pMonChkBox, 1}, {&Ui::ScheduleDaySelect::pFriChkBox, 5},
+    {&Ui::ScheduleDaySelect::pTueChkBox, 2}, {&Ui::ScheduleDaySelect::pSatChkBox, 6},
+    {&Ui::ScheduleDaySelect::pWedChkBox, 3}, {&Ui::ScheduleDaySelect::pSunChkBox, 7},
+    {&Ui::ScheduleDaySelect::pThuChkBox, 4}, {&Ui::ScheduleDaySelect::pHolidayChkBox, kHolidayId},
 };
 
 void setCheckedQuietly(QAbstractButton *pButton, bool bChecked)
@@ -90,7 +90,8 @@ void ScheduleDaySelect::OnClickOkBtn()
 void ScheduleDaySelect::OnStateChanged(int)
 {
     const QList<QAbstractButton *> boxes = m_pGroup->buttons();
-    const bool bAll = std::all_of(boxes.cbegin(), boxes.cend(), [](QAbstractButton *pBox) { return pBox->isChecked(); });
+    const bool bAll =
+        std::all_of(boxes.cbegin(), boxes.cend(), [](QAbstractButton *pBox) { return pBox->isChecked(); });
     setCheckedQuietly(m_pForm->pAllChkBox, bAll);
 }
 

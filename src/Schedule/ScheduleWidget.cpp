@@ -22,6 +22,7 @@ constexpr QSize kDialogSize(925, 555);
 constexpr QSize kHolidayDialogSize(925, 570);
 constexpr int kGridHeightWithoutHoliday = 400;
 constexpr int kCustomDialogWidth = 750;
+constexpr QMargins kCustomSideMargins(1, 0, 2, 0);
 constexpr int kNameMaxBytes = 32;
 constexpr int kWeekDays = 7;
 constexpr int kWeekDaysWithHoliday = 8;
@@ -238,6 +239,9 @@ void ScheduleWidget::InitTempByType(int id)
             pRow->hide();
         m_pForm->m_pBtnSaveAs->show();
         setFixedWidth(kCustomDialogWidth);
+        // The narrow dialog leaves the week grid its width only without the centre's side margins.
+        setCenterMargins(kCustomSideMargins.left(), kCustomSideMargins.top(), kCustomSideMargins.right(),
+                         kCustomSideMargins.bottom());
     } else {
         selectRow(id);
     }

@@ -153,8 +153,8 @@ bool ConfigurableLayoutWidget::SaveConfig(const QString &strName, SplitType type
     saved.SetLayoutColumnstretch(detail::evenStretch(m_iColumns));
     for (int i = 0; i < m_windows.size(); ++i) {
         const RectData &window = m_windows.at(i);
-        saved.AddElementItem({QStringLiteral("QWidget"), i, window.row, window.column, window.rowSpan,
-                              window.columnSpan});
+        saved.AddElementItem(
+            {QStringLiteral("QWidget"), i, window.row, window.column, window.rowSpan, window.columnSpan});
     }
 
     detail::LayoutFileEdit file;

@@ -164,14 +164,10 @@ void BarWidgetTest::splitsTheRectangle_data()
     QTest::addColumn<QList<QRectF>>("expected"); // X strip, Y strip, plot
 
     // The whole rectangle is (5, 5, 400, 300), the X strip 30 high and the Y strip 120 wide.
-    QTest::newRow("below, left") << 3 << 0
-                                 << QList<QRectF>{{125, 275, 280, 30}, {5, 5, 120, 270}, {125, 5, 280, 270}};
-    QTest::newRow("below, right") << 3 << 1
-                                  << QList<QRectF>{{5, 275, 280, 30}, {285, 5, 120, 270}, {5, 5, 280, 270}};
-    QTest::newRow("above, left") << 0 << 0
-                                 << QList<QRectF>{{125, 5, 280, 30}, {5, 35, 120, 270}, {125, 35, 280, 270}};
-    QTest::newRow("above, right") << 2 << 7
-                                  << QList<QRectF>{{5, 5, 280, 30}, {285, 35, 120, 270}, {5, 35, 280, 270}};
+    QTest::newRow("below, left") << 3 << 0 << QList<QRectF>{{125, 275, 280, 30}, {5, 5, 120, 270}, {125, 5, 280, 270}};
+    QTest::newRow("below, right") << 3 << 1 << QList<QRectF>{{5, 275, 280, 30}, {285, 5, 120, 270}, {5, 5, 280, 270}};
+    QTest::newRow("above, left") << 0 << 0 << QList<QRectF>{{125, 5, 280, 30}, {5, 35, 120, 270}, {125, 35, 280, 270}};
+    QTest::newRow("above, right") << 2 << 7 << QList<QRectF>{{5, 5, 280, 30}, {285, 35, 120, 270}, {5, 35, 280, 270}};
 }
 
 void BarWidgetTest::splitsTheRectangle()
@@ -264,8 +260,8 @@ void BarWidgetTest::survivesOddData_data()
     QTest::newRow("bars, size 0") << QList<Bar>{makeBar({1, 2}), makeBar({})} << QSize(0, 0);
     QTest::newRow("smaller than the strips") << QList<Bar>{makeBar({1, 2})} << QSize(50, 20);
     QTest::newRow("empty names, no segments") << QList<Bar>{makeBar({}, ""), makeBar({}, "")} << QSize(300, 200);
-    QTest::newRow("negative and reversed") << QList<Bar>{makeBar({-5, 2}, "x", -20, -10), makeBar({3, -3})}
-                                           << QSize(300, 200);
+    QTest::newRow("negative and reversed")
+        << QList<Bar>{makeBar({-5, 2}, "x", -20, -10), makeBar({3, -3})} << QSize(300, 200);
     QTest::newRow("huge") << QList<Bar>{makeBar({1e300, 1e300}), makeBar({4e9})} << QSize(300, 200);
     QTest::newRow("not a number") << QList<Bar>{makeBar({dNan}), makeBar({dInf}), makeBar({1}, "n", dNan)}
                                   << QSize(300, 200);

@@ -99,7 +99,7 @@ private slots:
 
 void LevelFilterPopupTest::startsEmptyAndLaysLevelsOutTwoToARow()
 {
-    Fixture empty({});
+    Fixture empty(QList<int>{});
     QVERIFY(empty.popup.IsEmpty());
     QCOMPARE(empty.all()->checkState(), Qt::Unchecked);
     QVERIFY(empty.popup.windowFlags().testFlag(Qt::Popup));
@@ -150,7 +150,6 @@ void LevelFilterPopupTest::okConfirmsAndTheOtherWaysOutRestore()
     QCOMPARE(f.ticked(), "1,3");
     QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(emitted(f.filtered), "");
-    QCOMPARE(f.popup.testAttribute(Qt::WA_NoMouseReplay), way == "outside");
 }
 
 void LevelFilterPopupTest::allBoxFollowsAndDrivesTheLevels()

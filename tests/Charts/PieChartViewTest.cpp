@@ -51,6 +51,8 @@ struct Chart
         view.resize(600, 220);
         view.setModel(pModel.get());
         view.reDrawChart(firstColumn(*pModel), true);
+        view.show(); // a hidden view learns its size only when shown
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
 };
 
@@ -97,6 +99,7 @@ private slots:
     void selectsByClickDragAndKeys();
     void togglesTextsFromTheContextMenu();
     void survivesOddSizesAndData();
+    void survivesDeletionDuringTheMenu();
 };
 
 void PieChartViewTest::hitsAndPaintsSlices_data()
@@ -177,8 +180,6 @@ void PieChartViewTest::selectsByClickDragAndKeys()
 {
     Chart chart({1, 1, 2, 4});
     chart.view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    chart.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
     QItemSelectionModel *pSelection = chart.view.selectionModel();
 
     QTest::mouseClick(chart.view.viewport(), Qt::LeftButton, {}, onCircle(60)); // row 1 spans 45-90
@@ -188,16 +189,20 @@ void PieChartViewTest::selectsByClickDragAndKeys()
     support::dragMouse(chart.view.viewport(), {30, 20}, {190, 100});
     QModelIndexList selected = pSelection->selectedIndexes();
     std::sort(selected.begin(), selected.end());
-    QCOMPARE(selected, (QModelIndexList{chart.pModel->index(0, 0), chart.pModel->index(1, 0),
-                                        chart.pModel->index(2, 0)}));
+    QCOMPARE(selected,
+             (QModelIndexList{chart.pModel->index(0, 0), chart.pModel->index(1, 0), chart.pModel->index(2, 0)}));
 
     // A click in the legend hits no slice and clears the selection.
     QTest::mouseClick(chart.view.viewport(), Qt::LeftButton, {}, {500, 200});
     QVERIFY(pSelection->selectedIndexes().isEmpty());
 
     chart.view.setCurrentIndex(chart.pModel->index(0, 0));
-    for (auto [key, row] : {std::pair{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 3},
-                            {Qt::Key_Down, 3}, {Qt::Key_Left, 2}}) {
+    for (auto [key, row] : {std::pair{Qt::Key_Up, 0},
+                            {Qt::Key_Down, 1},
+                            {Qt::Key_Right, 2},
+                            {Qt::Key_Down, 3},
+                            {Qt::Key_Down, 3},
+                            {Qt::Key_Left, 2}}) {
         QTest::keyClick(&chart.view, key);
         QCOMPARE(chart.view.currentIndex(), chart.pModel->index(row, 0));
     }
@@ -206,8 +211,6 @@ void PieChartViewTest::selectsByClickDragAndKeys()
 void PieChartViewTest::togglesTextsFromTheContextMenu()
 {
     Chart chart({1, 3});
-    chart.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
     const QImage plain = chart.view.viewport()->grab().toImage();
 
     QStringList seen;
@@ -242,6 +245,19 @@ void PieChartViewTest::survivesOddSizesAndData()
         pModel->setData(pModel->index(4, 0), -5);
         view.viewport()->grab();
     }
+}
+
+void PieChartViewTest::survivesDeletionDuringTheMenu()
+{
+    auto *pChart = new Chart({1, 3});
+    QPointer<vorel::PieChartView> pView(&pChart->view);
+    QTimer::singleShot(0, [pChart] {
+        QWidget *pMenu = QApplication::activePopupWidget();
+        delete pChart;
+        QTest::keyClick(pMenu, Qt::Key_Escape);
+    });
+    QTest::mousePress(pChart->view.viewport(), Qt::RightButton, {}, {500, 150});
+    QVERIFY(!pView);
 }
 
 HALVEX_TEST_MAIN(PieChartViewTest)

@@ -95,15 +95,22 @@ void PicLabelListTest::pagesFitTheBox_data()
     QTest::addColumn<QString>("page1");
 
     // Tiles are 100 x 80.
-    QTest::newRow("two pages") << QSize(330, 200) << 5 << 10 << "SignalSetPageInfo(2,1)" << "1,2,3,4,5,6";
+    QTest::newRow("two pages") << QSize(330, 200) << 5 << 10 << "SignalSetPageInfo(2,1)"
+                               << "1,2,3,4,5,6";
     QTest::newRow("height a multiple of the row") << QSize(315, 170) << 5 << 7 << "SignalSetPageInfo(2,1)"
                                                   << "1,2,3,4,5,6";
-    QTest::newRow("narrower than a tile and two gaps") << QSize(109, 400) << 5 << 3 << "" << "";
-    QTest::newRow("one column") << QSize(209, 400) << 5 << 3 << "SignalSetPageInfo(1,1)" << "1,2,3";
-    QTest::newRow("lower than a tile and a gap") << QSize(400, 84) << 5 << 3 << "" << "";
-    QTest::newRow("empty") << QSize(400, 400) << 5 << 0 << "SignalSetPageInfo(0,0)" << "";
-    QTest::newRow("gap swallowing the tile") << QSize(400, 400) << -100 << 3 << "" << "";
-    QTest::newRow("negative gap") << QSize(400, 400) << -20 << 5 << "SignalSetPageInfo(1,1)" << "1,2,3,4,5";
+    QTest::newRow("narrower than a tile and two gaps") << QSize(109, 400) << 5 << 3 << ""
+                                                       << "";
+    QTest::newRow("one column") << QSize(209, 400) << 5 << 3 << "SignalSetPageInfo(1,1)"
+                                << "1,2,3";
+    QTest::newRow("lower than a tile and a gap") << QSize(400, 84) << 5 << 3 << ""
+                                                 << "";
+    QTest::newRow("empty") << QSize(400, 400) << 5 << 0 << "SignalSetPageInfo(0,0)"
+                           << "";
+    QTest::newRow("gap swallowing the tile") << QSize(400, 400) << -100 << 3 << ""
+                                             << "";
+    QTest::newRow("negative gap") << QSize(400, 400) << -20 << 5 << "SignalSetPageInfo(1,1)"
+                                  << "1,2,3,4,5";
 }
 
 void PicLabelListTest::pagesFitTheBox()

@@ -180,12 +180,18 @@ private Q_SLOTS:
         QCOMPARE(cellText(report(dialog), 3, 1), QString("Van at "));
 
         // A drop on the capture time is refused; one on the description lands there.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto drop = [&](int iRow) {
             QMimeData mime;
             mime.setText("dropped");
             const QRect cell = pEdit->cursorRect(report(dialog)->cellAt(iRow, 1).firstCursorPosition());
-            QDropEvent event(cell.center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(pEdit->viewport(), &event);
+            QDragEnterEvent enter(cell.center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pEdit->viewport(), &enter);
+            QDragMoveEvent move(cell.center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pEdit->viewport(), &move);
+            QDropEvent drop(cell.center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pEdit->viewport(), &drop);
         };
         drop(1);
         QCOMPARE(cellText(report(dialog), 1, 1), QString("2026-03-14 08:15:42"));

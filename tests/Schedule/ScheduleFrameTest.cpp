@@ -99,10 +99,14 @@ void ScheduleFrameTest::loadKeepsTheFirstPeriodsUpToTheMaximum_data()
                                      "06:00-06:30 07:00-07:30";
     QTest::newRow("an empty period counts") << 3 << "0:01:00-02:00 09:00-09:00 03:00-04:00 05:00-06:00"
                                             << "0:01:00-02:00 03:00-04:00";
-    QTest::newRow("none") << 0 << "2:01:00-02:00" << "";
-    QTest::newRow("a negative maximum is ignored") << -1 << "2:01:00-02:00/2" << "2:01:00-02:00/2";
-    QTest::newRow("under a pixel is dropped") << 8 << "4:10:00-10:01 10:00-10:02/3" << "4:10:00-10:02/3";
-    QTest::newRow("the day end") << 8 << "6:22:00-23:59" << "6:22:00-23:59:59";
+    QTest::newRow("none") << 0 << "2:01:00-02:00"
+                          << "";
+    QTest::newRow("a negative maximum is ignored") << -1 << "2:01:00-02:00/2"
+                                                   << "2:01:00-02:00/2";
+    QTest::newRow("under a pixel is dropped") << 8 << "4:10:00-10:01 10:00-10:02/3"
+                                              << "4:10:00-10:02/3";
+    QTest::newRow("the day end") << 8 << "6:22:00-23:59"
+                                 << "6:22:00-23:59:59";
 }
 
 void ScheduleFrameTest::loadKeepsTheFirstPeriodsUpToTheMaximum()
@@ -271,8 +275,8 @@ void ScheduleFrameTest::copyPopupTicks()
     QVERIFY(box("pMonChkBox")->isChecked() && !box("pMonChkBox")->isEnabled());
 
     box("pAllChkBox")->click();
-    for (const char *szDay : {"pTueChkBox", "pWedChkBox", "pThuChkBox", "pFriChkBox", "pSatChkBox", "pSunChkBox",
-                              "pHolidayChkBox"})
+    for (const char *szDay :
+         {"pTueChkBox", "pWedChkBox", "pThuChkBox", "pFriChkBox", "pSatChkBox", "pSunChkBox", "pHolidayChkBox"})
         QVERIFY2(box(szDay)->isChecked(), szDay);
     QVERIFY(box("pMonChkBox")->isChecked() && !box("pMonChkBox")->isEnabled());
 

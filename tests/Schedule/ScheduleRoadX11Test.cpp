@@ -9,7 +9,6 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimeEdit>
 
 namespace {
@@ -45,7 +44,7 @@ QPoint onDay(vorel::GraphicsView *pView, int iX)
 void drawOn(vorel::GraphicsView *pView, int iFromX, int iToX)
 {
     QStringList steps = moveTo(onDay(pView, iFromX)) << "mousedown"
-                                                      << "1";
+                                                     << "1";
     for (int i = 1; i <= 4; ++i)
         steps << "sleep"
               << "0.05" << moveTo(onDay(pView, iFromX + (iToX - iFromX) * i / 4));
@@ -61,25 +60,6 @@ void typeTime(QTimeEdit *pEdit, const QString &strTime)
     QTRY_VERIFY(pEdit->hasFocus());
     xdo({"key", "Home", "shift+Right", "shift+Right", "type", "--delay", "20", QString(strTime).remove(':')});
     QTRY_COMPARE(pEdit->text(), strTime);
-}
-
-QString toastText()
-{
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible())
-            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
-    }
-    return QString();
-}
-
-void dropToasts()
-{
-    QList<QPointer<QWidget>> toasts;
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg"))
-            toasts << pWidget;
-    }
-    qDeleteAll(toasts);
 }
 
 } // namespace
@@ -128,9 +108,9 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     // A begin after the end is refused with the toast; the bar keeps its times.
     typeTime(pStart, "13:00");
     xdo({"key", "Return"});
-    QTRY_COMPARE(toastText(), "the start time should be earlier than the end time.");
+    QTRY_COMPARE(week::toastText(), "the start time should be earlier than the end time.");
     QCOMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:10:00-12:00");
-    dropToasts();
+    week::dropToasts();
 
     // Times that fit are taken.
     typeTime(pStart, "09:00");
@@ -149,7 +129,7 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     clickAt(centreOf(dialog.getConfirmButtom()));
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(strQuestion, "Customized template was modified, do you want to save as schedule template?");
-    QCOMPARE(toastText(), "The customized template has been saved as Night watch.");
+    QCOMPARE(week::toastText(), "The customized template has been saved as Night watch.");
     QCOMPARE(saved.size(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -163,7 +143,7 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     QCOMPARE(week::text(data.at(4)), "0:08:00-12:00; 1:09:00-17:30");
     QCOMPARE(week::text(data.at(3)), "0:08:00-18:00; 1:08:00-18:00; 2:08:00-18:00");
     QCOMPARE(week::text(data.last()), "0:08:00-12:00; 1:09:00-17:30");
-    dropToasts();
+    week::dropToasts();
 }
 
 HALVEX_TEST_MAIN(ScheduleRoadX11Test)

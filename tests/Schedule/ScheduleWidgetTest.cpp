@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QToolButton>
 
 using vorel::ScheduleWidget;
@@ -87,25 +86,6 @@ struct Templates
     ScheduleWidget dialog;
 };
 
-QString toastText()
-{
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible())
-            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
-    }
-    return QString();
-}
-
-void dropToasts()
-{
-    QList<QPointer<QWidget>> toasts;
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg"))
-            toasts << pWidget;
-    }
-    qDeleteAll(toasts);
-}
-
 void answer(QWidget *pModal, bool bConfirm)
 {
     auto *pBox = static_cast<vorel::BaseDialog *>(pModal);
@@ -119,7 +99,7 @@ class ScheduleWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { dropToasts(); }
+    void cleanup() { week::dropToasts(); }
 
     void onlyEditableTemplatesCanBeDrawn_data();
     void onlyEditableTemplatesCanBeDrawn();
@@ -183,11 +163,16 @@ void ScheduleWidgetTest::kindButtonsChooseTheKindOfNewPeriods_data()
     QTest::addColumn<QString>("click");
     QTest::addColumn<QString>("drawn");
 
-    QTest::newRow("continuous at first") << ScheduleWidget::RecordingOption << "" << "0:08:00-09:00";
-    QTest::newRow("event") << ScheduleWidget::RecordingOption << "Event Recording" << "0:08:00-09:00/2";
-    QTest::newRow("command") << ScheduleWidget::RecordingOption << "Command" << "0:08:00-09:00/3";
-    QTest::newRow("event capture") << ScheduleWidget::CaptureOption << "Event Capture" << "0:08:00-09:00/2";
-    QTest::newRow("events only") << ScheduleWidget::EventOnlyOption << "" << "0:08:00-09:00/2";
+    QTest::newRow("continuous at first") << ScheduleWidget::RecordingOption << ""
+                                         << "0:08:00-09:00";
+    QTest::newRow("event") << ScheduleWidget::RecordingOption << "Event Recording"
+                           << "0:08:00-09:00/2";
+    QTest::newRow("command") << ScheduleWidget::RecordingOption << "Command"
+                             << "0:08:00-09:00/3";
+    QTest::newRow("event capture") << ScheduleWidget::CaptureOption << "Event Capture"
+                                   << "0:08:00-09:00/2";
+    QTest::newRow("events only") << ScheduleWidget::EventOnlyOption << ""
+                                 << "0:08:00-09:00/2";
 }
 
 void ScheduleWidgetTest::kindButtonsChooseTheKindOfNewPeriods()
@@ -327,15 +312,24 @@ void ScheduleWidgetTest::customWeekTakesTheDaysUpToTheHighest_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("the weekend alone") << false << "0:01:00-02:00" << "5:08:00-09:00; 6:10:00-11:00"
+    QTest::newRow("the weekend alone") << false << "0:01:00-02:00"
+                                       << "5:08:00-09:00; 6:10:00-11:00"
                                        << "5:08:00-09:00; 6:10:00-11:00";
-    QTest::newRow("later days stay") << false << "0:01:00-02:00; 4:03:00-04:00" << "1:05:00-06:00"
+    QTest::newRow("later days stay") << false << "0:01:00-02:00; 4:03:00-04:00"
+                                     << "1:05:00-06:00"
                                      << "1:05:00-06:00; 4:03:00-04:00";
-    QTest::newRow("holiday stays") << true << "7:01:00-02:00" << "0:08:00-09:00; 6:10:00-11:00"
+    QTest::newRow("holiday stays") << true << "7:01:00-02:00"
+                                   << "0:08:00-09:00; 6:10:00-11:00"
                                    << "0:08:00-09:00; 6:10:00-11:00; 7:01:00-02:00";
-    QTest::newRow("holiday given") << true << "7:01:00-02:00" << "7:03:00-04:00" << "7:03:00-04:00";
-    QTest::newRow("nothing given") << false << "2:01:00-02:00" << "" << "2:01:00-02:00";
-    QTest::newRow("past the week") << false << "2:01:00-02:00" << "7:03:00-04:00" << "2:01:00-02:00";
+    QTest::newRow("holiday given") << true << "7:01:00-02:00"
+                                   << "7:03:00-04:00"
+                                   << "7:03:00-04:00";
+    QTest::newRow("nothing given") << false << "2:01:00-02:00"
+                                   << ""
+                                   << "2:01:00-02:00";
+    QTest::newRow("past the week") << false << "2:01:00-02:00"
+                                   << "7:03:00-04:00"
+                                   << "2:01:00-02:00";
 }
 
 void ScheduleWidgetTest::customWeekTakesTheDaysUpToTheHighest()
@@ -393,25 +387,35 @@ void ScheduleWidgetTest::saveAsFindsAnEditableTemplate_data()
     QTest::addColumn<Options>("options");
     QTest::addColumn<QString>("templates");
     QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("name3");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<QString>("stored");
 
     const Options recording = ScheduleWidget::RecordingOption;
+    const QString strSaved = "The customized template has been saved as %1.";
     QString strFull;
     for (int i = 3; i <= 10; ++i)
         strFull += QString("%1=1:%2:00-20:00|").arg(i).arg(i, 2, 10, QChar('0'));
 
-    QTest::newRow("same as a template") << recording << "5=0:08:00-09:00" << "0:08:00-09:00"
-                                        << "The same template is existed." << "";
-    QTest::newRow("first empty one") << recording << "3=0:01:00-02:00" << "0:08:00-09:00"
-                                     << "The customized template has been saved as Template02." << "4";
-    QTest::newRow("fixed ones are never taken")
-        << recording << "" << "0:08:00-09:00" << "The customized template has been saved as Template01." << "3";
+    QTest::newRow("same as a template") << recording << "5=0:08:00-09:00"
+                                        << "0:08:00-09:00"
+                                        << ""
+                                        << "The same template is existed."
+                                        << "";
+    QTest::newRow("first empty one") << recording << "3=0:01:00-02:00"
+                                     << "0:08:00-09:00"
+                                     << "" << strSaved.arg("Template02") << "4";
+    QTest::newRow("fixed ones are never taken") << recording << ""
+                                                << "0:08:00-09:00"
+                                                << "" << strSaved.arg("Template01") << "3";
     QTest::newRow("none empty") << recording << strFull << "0:08:00-09:00"
-                                << "The customized template has been saved as Template01." << "3";
+                                << "" << strSaved.arg("Template01") << "3";
     QTest::newRow("none empty, events only") << ScheduleWidget::EventOnlyOption << strFull + "2=1:01:00-20:00"
                                              << "0:08:00-09:00"
-                                             << "The customized template has been saved as Template01." << "2";
+                                             << "" << strSaved.arg("Template01") << "2";
+    QTest::newRow("a name that looks like markup") << recording << ""
+                                                   << "0:08:00-09:00"
+                                                   << "<b>North</b> gate" << strSaved.arg("<b>North</b> gate") << "3";
 }
 
 void ScheduleWidgetTest::saveAsFindsAnEditableTemplate()
@@ -419,15 +423,17 @@ void ScheduleWidgetTest::saveAsFindsAnEditableTemplate()
     QFETCH(Options, options);
     QFETCH(QString, templates);
     QFETCH(QString, custom);
+    QFETCH(QString, name3);
     QFETCH(QString, toast);
     QFETCH(QString, stored);
 
     Templates t(options);
     t.fill(templates);
+    t.dialog.SetTemplateName({"", "", "", name3});
     t.dialog.SetRecordParameters(1000, week::parse(custom));
     support::SignalLog log(&t.dialog, {"SignalSaveTemplateModified"});
     QTest::mouseClick(t.tool("m_pBtnSaveAs"), Qt::LeftButton);
-    QCOMPARE(toastText(), toast);
+    QCOMPARE(week::toastText(), toast);
     QCOMPARE(log.take(), stored.isEmpty() ? "" : "SignalSaveTemplateModified");
     QCOMPARE(t.stored(stored.toInt()), stored.isEmpty() ? QString(" ") : stored + ' ' + custom);
 }
@@ -438,8 +444,10 @@ void ScheduleWidgetTest::confirmOffersToKeepAChangedCustomWeek_data()
     QTest::addColumn<QString>("emitted");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("kept") << true << "SignalSaveTemplateModified" << "4,11";
-    QTest::newRow("not kept") << false << "" << "11";
+    QTest::newRow("kept") << true << "SignalSaveTemplateModified"
+                          << "4,11";
+    QTest::newRow("not kept") << false << ""
+                              << "11";
 }
 
 void ScheduleWidgetTest::confirmOffersToKeepAChangedCustomWeek()

@@ -4,8 +4,11 @@
 
 #include <vorel/Schedule/GraphicsView.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace week {
 namespace {
@@ -73,6 +76,25 @@ void draw(vorel::GraphicsView *pView, int iFromX, int iToX)
     for (int iStep = 1; iStep <= 3; ++iStep)
         support::moveMouse(pViewport, at(pView, iFromX + (iToX - iFromX) * iStep / 3), Qt::LeftButton);
     QTest::mouseRelease(pViewport, Qt::LeftButton, {}, at(pView, iToX));
+}
+
+QString toastText()
+{
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible())
+            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
+    }
+    return QString();
+}
+
+void dropToasts()
+{
+    QList<QPointer<QWidget>> toasts;
+    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("vorel::InformationDlg"))
+            toasts << pWidget;
+    }
+    qDeleteAll(toasts);
 }
 
 } // namespace week

@@ -99,8 +99,9 @@ void ConfigurableLayoutWidgetTest::mergeAndUndo_data()
         << QList<QPoint>{a, b, b, c} << QList<int>{0, 0}
         << "6 | 1,1,1 | 1,1,1 | 0,0,1,1 0,1,1,1 0,2,1,1 1,0,1,1 1,1,2,2 2,0,1,1";
     QTest::newRow("one cell merges nothing") << QList<QPoint>{d, d} << QList<int>{0} << plain;
-    QTest::newRow("a second merge needs a new drag") << QList<QPoint>{a, b} << QList<int>{0, 1}
-                                                     << "6 | 1,1,1 | 1,1,1 | 0,0,2,2 0,2,1,1 1,2,1,1 2,0,1,1 2,1,1,1 2,2,1,1";
+    QTest::newRow("a second merge needs a new drag")
+        << QList<QPoint>{a, b} << QList<int>{0, 1}
+        << "6 | 1,1,1 | 1,1,1 | 0,0,2,2 0,2,1,1 1,2,1,1 2,0,1,1 2,1,1,1 2,2,1,1";
 }
 
 void ConfigurableLayoutWidgetTest::mergeAndUndo()
@@ -180,7 +181,8 @@ void ConfigurableLayoutWidgetTest::unusableElementsAreSkipped()
 
 void ConfigurableLayoutWidgetTest::addTakesTheFirstFreeType()
 {
-    support::writeFile(m_strFile, fixture::file(fixture::plainEntry(202, "Gate", 2, 2) + fixture::plainEntry(204, "Dock", 2, 2)));
+    support::writeFile(m_strFile,
+                       fixture::file(fixture::plainEntry(202, "Gate", 2, 2) + fixture::plainEntry(204, "Dock", 2, 2)));
     QVERIFY(m_pWidget->Init(m_strFile));
     QCOMPARE(m_pWidget->AddLayoutElementConfig(3, 3), SplitType(201));
     QCOMPARE(m_pWidget->AddLayoutElementConfig(3, 3), SplitType(203));

@@ -19,8 +19,8 @@ constexpr quint32 kSeed = 20261229;
 constexpr int kRounds = 400;
 constexpr int kPanes = 64;
 
-const QList<QByteArray> kExtremes{"-1", "0", "-2147483648", "2147483647", "2000000000", "99999999999", "256", "257",
-                                  "255", "-0", "1e9", ""};
+const QList<QByteArray> kExtremes{"-1",  "0",   "-2147483648", "2147483647", "2000000000", "99999999999",
+                                  "256", "257", "255",         "-0",         "1e9",        ""};
 
 /// Layouts drawn in the editor, with a merged window each, as the custom seed.
 QByteArray customSeed()

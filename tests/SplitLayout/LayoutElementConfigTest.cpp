@@ -7,8 +7,8 @@
 
 using vorel::LayoutElementConfig;
 using vorel::LayoutElementMgr;
-using vorel::struLayoutElementData;
 using vorel::SplitTypeData;
+using vorel::struLayoutElementData;
 using SplitType = vorel::struSplitTypeData::SplitType;
 
 namespace {
@@ -148,8 +148,8 @@ void LayoutElementConfigTest::splitTypesTravelThroughSignals()
     QSignalSpy spy(&sender, SIGNAL(SignalType(SplitTypeData::SplitType)));
     QVERIFY(spy.isValid());
     SplitType received = SplitType(0);
-    QObject::connect(&sender, &TypeSender::SignalType, this, [&](SplitType type) { received = type; },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &sender, &TypeSender::SignalType, this, [&](SplitType type) { received = type; }, Qt::QueuedConnection);
     emit sender.SignalType(SplitType(203));
     QTRY_COMPARE(received, SplitType(203));
     QCOMPARE(spy.at(0).at(0).value<SplitType>(), SplitType(203));

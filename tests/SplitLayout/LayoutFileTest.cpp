@@ -195,14 +195,16 @@ void LayoutFileTest::saveCreatesMissingFields()
 
     Editor reader(strFile, SplitType(203));
     QCOMPARE(reader.names(), QString("203:Yard"));
-    QCOMPARE(fixture::savedCells(support::readFile(strFile), 203).section(" | ", 0, 2), QString("16 | 1,1,1,1 | 1,1,1,1"));
+    QCOMPARE(fixture::savedCells(support::readFile(strFile), 203).section(" | ", 0, 2),
+             QString("16 | 1,1,1,1 | 1,1,1,1"));
 }
 
 void LayoutFileTest::removeDropsEveryEntryOfItsType()
 {
     const QString strFile = path("remove.xml");
-    support::writeFile(strFile, fixture::file(fixture::plainEntry(203, "Old", 2, 2) + fixture::plainEntry(201, "Lobby", 3, 3)
-                                              + fixture::plainEntry(203, "Dock", 3, 3)));
+    support::writeFile(strFile,
+                       fixture::file(fixture::plainEntry(203, "Old", 2, 2) + fixture::plainEntry(201, "Lobby", 3, 3)
+                                     + fixture::plainEntry(203, "Dock", 3, 3)));
     Editor editor(strFile, SplitType(203));
     QVERIFY(editor.widget.RemoveLayoutElementConfig(SplitType(203)));
     QCOMPARE(fixture::entries(support::readFile(strFile)), QString("201:Lobby"));
@@ -220,9 +222,9 @@ void LayoutFileTest::saveAsReplacesEveryEntryOfTheTarget()
     const QString strSource = path("standard.xml");
     support::writeFile(strSource, fixture::file(fixture::entry(3, "Big", 2, 3, {"0,0,2,2", "s:0,2,1,1", "1,2,1,1"})));
     const QString strTarget = path("saveas.xml");
-    support::writeFile(strTarget, fixture::file(fixture::plainEntry(201, "Lobby", 3, 3) + fixture::plainEntry(204, "A", 2, 2)
-                                                + fixture::plainEntry(204, "B", 2, 2)
-                                                + fixture::plainEntry(202, "Gate", 2, 2)));
+    support::writeFile(strTarget,
+                       fixture::file(fixture::plainEntry(201, "Lobby", 3, 3) + fixture::plainEntry(204, "A", 2, 2)
+                                     + fixture::plainEntry(204, "B", 2, 2) + fixture::plainEntry(202, "Gate", 2, 2)));
     WidgetLayoutMgr manager;
     QWidget container;
     QVERIFY(manager.Init(strSource, &container, {}, SplitType(3)));
@@ -281,12 +283,12 @@ void LayoutFileTest::hostileFilesAreNotExpanded_data()
     QTest::newRow("entity bomb") << bomb << "refused";
 
     support::writeFile(m_dir.filePath("secret.txt"), "secret");
-    QTest::newRow("external entity")
-        << QString("<?xml version=\"1.0\"?>\n<!DOCTYPE l [<!ENTITY x SYSTEM \"file://%1\">]>\n"
-                   "<l><ElementConfig><Name>&x;</Name><Type>201</Type></ElementConfig></l>\n")
-               .arg(m_dir.filePath("secret.txt"))
-               .toUtf8()
-        << "201:";
+    QTest::newRow("external entity") << QString(
+                                            "<?xml version=\"1.0\"?>\n<!DOCTYPE l [<!ENTITY x SYSTEM \"file://%1\">]>\n"
+                                            "<l><ElementConfig><Name>&x;</Name><Type>201</Type></ElementConfig></l>\n")
+                                            .arg(m_dir.filePath("secret.txt"))
+                                            .toUtf8()
+                                     << "201:";
 }
 
 void LayoutFileTest::hostileFilesAreNotExpanded()

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QDomDocument>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,8 +21,7 @@ inline QString elements(const QStringList &cells)
         const bool bSpacer = strCell.startsWith("s:");
         const QStringList n = strCell.remove("s:").split(',');
         strXml += QString(R"(<Element row="%1" column="%2" type="%3" id="%4" columnSpan="%5" rowSpan="%6"/>)")
-                      .arg(n.at(0), n.at(1), bSpacer ? "QSpacerItem" : "QWidget", QString::number(i), n.at(3),
-                           n.at(2));
+                      .arg(n.at(0), n.at(1), bSpacer ? "QSpacerItem" : "QWidget", QString::number(i), n.at(3), n.at(2));
     }
     return strXml;
 }
@@ -113,9 +112,9 @@ inline QString savedCells(const QByteArray &bytes, int iType)
         int i = 0;
         const QDomElement items = e.firstChildElement("ElementItems");
         for (QDomElement c = items.firstChildElement(); !c.isNull(); c = c.nextSiblingElement(), ++i) {
-            QString strCell = QString("%1,%2,%3,%4")
-                                  .arg(c.attribute("row"), c.attribute("column"), c.attribute("rowSpan"),
-                                       c.attribute("columnSpan"));
+            QString strCell =
+                QString("%1,%2,%3,%4")
+                    .arg(c.attribute("row"), c.attribute("column"), c.attribute("rowSpan"), c.attribute("columnSpan"));
             if (c.attribute("id").toInt() != i || c.attribute("type") != "QWidget")
                 strCell += " id?";
             cells << strCell;

@@ -74,13 +74,13 @@ private:
 void WidgetLayoutMgrTest::init()
 {
     m_strFile = m_dir.filePath("standard.xml");
-    support::writeFile(m_strFile,
-                       fixture::file(fixture::plainEntry(1, "One", 1, 1) + fixture::plainEntry(2, "Quad", 2, 2)
-                                     + fixture::entry(3, "Big", 3, 3,
-                                                      {"0,0,2,2", "0,2,1,1", "1,2,1,1", "2,0,1,1", "2,1,1,1", "2,2,1,1"})
-                                     + fixture::plainEntry(4, "Nine", 3, 3) + fixture::plainEntry(8, "Sixteen", 4, 4)
-                                     + fixture::entry(7, "Spacers", 1, 3, {"0,0,1,1", "s:0,1,1,1", "0,2,1,1"})
-                                     + fixture::plainEntry(201, "Lobby", 1, 2)));
+    support::writeFile(
+        m_strFile, fixture::file(fixture::plainEntry(1, "One", 1, 1) + fixture::plainEntry(2, "Quad", 2, 2)
+                                 + fixture::entry(3, "Big", 3, 3,
+                                                  {"0,0,2,2", "0,2,1,1", "1,2,1,1", "2,0,1,1", "2,1,1,1", "2,2,1,1"})
+                                 + fixture::plainEntry(4, "Nine", 3, 3) + fixture::plainEntry(8, "Sixteen", 4, 4)
+                                 + fixture::entry(7, "Spacers", 1, 3, {"0,0,1,1", "s:0,1,1,1", "0,2,1,1"})
+                                 + fixture::plainEntry(201, "Lobby", 1, 2)));
     m_pContainer = std::make_unique<QWidget>();
     m_pContainer->resize(400, 300);
     m_panes.clear();
@@ -284,8 +284,7 @@ void WidgetLayoutMgrTest::suitableType()
     QFETCH(int, expected);
 
     support::writeFile(m_dir.filePath("more.xml"), fixture::file(fixture::plainEntry(18, "Nine again", 3, 3)));
-    QVERIFY(m_manager.Init(QStringList{m_strFile, m_dir.filePath("more.xml")}, m_pContainer.get(), {},
-                           SplitType(2)));
+    QVERIFY(m_manager.Init(QStringList{m_strFile, m_dir.filePath("more.xml")}, m_pContainer.get(), {}, SplitType(2)));
     QCOMPARE(m_manager.GetSuitableLayoutType(minimum, maximum), SplitType(expected));
 }
 
@@ -314,10 +313,9 @@ void WidgetLayoutMgrTest::hostLayouts()
 
 void WidgetLayoutMgrTest::unusableElementsAreSkipped()
 {
-    support::writeFile(m_strFile, fixture::file(fixture::entry(
-                                      2, "Odd", 2, 2,
-                                      {"-1,0,1,1", "0,0,2147483647,1", "2000000000,0,1,1", "0,1,1,1", "1,1,0,1",
-                                       "1,0,-1,1", "0,255,1,2"})));
+    support::writeFile(m_strFile, fixture::file(fixture::entry(2, "Odd", 2, 2,
+                                                               {"-1,0,1,1", "0,0,2147483647,1", "2000000000,0,1,1",
+                                                                "0,1,1,1", "1,1,0,1", "1,0,-1,1", "0,255,1,2"})));
     QVERIFY(!start(7, 0));
     QTest::ignoreMessage(QtWarningMsg, "QGridLayout: Multi-cell fromRow greater than toRow");
     QVERIFY(m_manager.ReDisplay(SplitType(2)));

@@ -36,8 +36,7 @@ void addDays(Week &week, int iFirst, int iLast, std::initializer_list<Period> pe
 {
     for (int iDay = iFirst; iDay <= iLast; ++iDay) {
         for (const Period &period : periods)
-            week[iDay].emplace_back(QTime::fromString(period.szBegin), QTime::fromString(period.szEnd),
-                                    period.eKind);
+            week[iDay].emplace_back(QTime::fromString(period.szBegin), QTime::fromString(period.szEnd), period.eKind);
     }
 }
 
@@ -125,9 +124,7 @@ QString weekText(const Week &week)
 QString readBack(vorel::ScheduleWidget &dialog)
 {
     const int iCurrent = dialog.GetCurrentTemplate();
-    QString strText = QString("Current template: %1 (id %2)\n")
-                          .arg(dialog.GetTempTextByIndex(iCurrent))
-                          .arg(iCurrent);
+    QString strText = QString("Current template: %1 (id %2)\n").arg(dialog.GetTempTextByIndex(iCurrent)).arg(iCurrent);
     strText += weekText(dialog.GetRecordParameters());
 
     QList<Week> weeks;

@@ -77,6 +77,7 @@ private:
     int rows(const QModelIndex &index = QModelIndex()) const;
 
     std::vector<Slice> slices() const;
+    QRegion sliceRegion(const Slice &slice) const;
     void paintSliceTexts(QPainter &painter, const Slice &slice) const;
     void showMenu();
 

@@ -48,8 +48,7 @@ class HALVEX_EXPORT ScheduleWidget : public BaseDialog
     Q_OBJECT
 
 public:
-    enum Options : int
-    {
+    enum Options : int {
         RecordingOption = 0, ///< kinds continuous, event and command
         CaptureOption = 1,   ///< kinds "Schedule Capture" and "Event Capture"
         EventOnlyOption = 2, ///< no kind buttons, every period an event; two fixed templates

@@ -194,8 +194,8 @@ void BarWidget::drawBar(const QList<BarDataStruct> &listBars, const QRectF &plot
     }
 }
 
-void BarWidget::caculateDrawBoards(const QRectF &whole, const QList<AxisData> &listAxes, QRectF &xStrip,
-                                   QRectF &yStrip, QRectF &plot)
+void BarWidget::caculateDrawBoards(const QRectF &whole, const QList<AxisData> &listAxes, QRectF &xStrip, QRectF &yStrip,
+                                   QRectF &plot)
 {
     const double dXt = listAxes.at(0).thickness;
     const double dYt = listAxes.at(1).thickness;
@@ -251,8 +251,7 @@ void BarWidget::drawXAxis(const QRectF &strip, const AxisData &axis, const QList
     pPainter->translate(strip.x() + strip.width() * 0.5, strip.y() + strip.height() - dCharSize * 0.5 * dDirection);
     pPainter->setFont(axis.font);
     pPainter->setPen(textPen);
-    pPainter->drawText(QRectF(-dTitleWidth * 0.5, -dCharSize, dTitleWidth, 2 * dCharSize), axis.title,
-                       QTextOption());
+    pPainter->drawText(QRectF(-dTitleWidth * 0.5, -dCharSize, dTitleWidth, 2 * dCharSize), axis.title, QTextOption());
     pPainter->restore();
 }
 

@@ -76,9 +76,8 @@ void PieChartView::reDrawChart(QList<QModelIndex> indexes, bool rowHeaders)
     if (model()) {
         for (const QModelIndex &index : indexes) {
             m_listIndexes.append(index);
-            const QVariant header = rowHeaders
-                                        ? model()->headerData(index.row(), Qt::Vertical, Qt::DisplayRole)
-                                        : model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole);
+            const QVariant header = rowHeaders ? model()->headerData(index.row(), Qt::Vertical, Qt::DisplayRole)
+                                               : model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole);
             m_vecLabels.push_back(header.toString());
         }
     }
@@ -245,16 +244,20 @@ QRegion PieChartView::itemRegion(const QModelIndex &index) const
     if (!index.isValid())
         return QRegion();
     for (const Slice &slice : slices()) {
-        if (slice.index != index || slice.value <= 0)
-            continue;
-        QPainterPath path;
-        path.moveTo(m_iTotalSize / 2, m_iTotalSize / 2);
-        path.arcTo(QRectF(QPointF(m_iMargin, m_iMargin), QPointF(m_iMargin + m_iPieSize, m_iMargin + m_iPieSize)),
-                   slice.start, slice.angle);
-        path.closeSubpath();
-        return QRegion(path.toFillPolygon().toPolygon());
+        if (slice.index == index && slice.value > 0)
+            return sliceRegion(slice);
     }
     return QRegion();
+}
+
+QRegion PieChartView::sliceRegion(const Slice &slice) const
+{
+    QPainterPath path;
+    path.moveTo(m_iTotalSize / 2, m_iTotalSize / 2);
+    path.arcTo(QRectF(QPointF(m_iMargin, m_iMargin), QPointF(m_iMargin + m_iPieSize, m_iMargin + m_iPieSize)),
+               slice.start, slice.angle);
+    path.closeSubpath();
+    return QRegion(path.toFillPolygon().toPolygon());
 }
 
 QRegion PieChartView::visualRegionForSelection(const QItemSelection &selection) const
@@ -298,8 +301,7 @@ void PieChartView::scrollTo(const QModelIndex &index, ScrollHint)
     if (rect.left() < area.left())
         pHorizontal->setValue(pHorizontal->value() + rect.left() - area.left());
     else if (rect.right() > area.right())
-        pHorizontal->setValue(pHorizontal->value() +
-                              std::min(rect.left() - area.left(), rect.right() - area.right()));
+        pHorizontal->setValue(pHorizontal->value() + std::min(rect.left() - area.left(), rect.right() - area.right()));
     if (rect.top() < area.top())
         pVertical->setValue(pVertical->value() + rect.top() - area.top());
     else if (rect.bottom() > area.bottom())
@@ -370,7 +372,8 @@ void PieChartView::setSelection(const QRect &rect, QItemSelectionModel::Selectio
     int iRight = -1;
     for (const Slice &slice : slices()) {
         const QModelIndex index = slice.index;
-        if (index.model() != model() || index.parent() != rootIndex() || !itemRegion(index).intersects(area))
+        if (index.model() != model() || index.parent() != rootIndex() || slice.value <= 0
+            || !sliceRegion(slice).intersects(area))
             continue;
         iTop = iTop < 0 ? index.row() : std::min(iTop, index.row());
         iLeft = iLeft < 0 ? index.column() : std::min(iLeft, index.column());
@@ -386,7 +389,11 @@ void PieChartView::setSelection(const QRect &rect, QItemSelectionModel::Selectio
 
 void PieChartView::mousePressEvent(QMouseEvent *pEvent)
 {
+    // A slot connected to pressed() may delete the view.
+    QPointer<PieChartView> self(this);
     QAbstractItemView::mousePressEvent(pEvent);
+    if (!self)
+        return;
     m_ptOrigin = pEvent->pos();
     if (!m_pRubberBand)
         m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
@@ -401,7 +408,7 @@ void PieChartView::showMenu()
     Menu menu;
     menu.addAction(m_bShowValue ? tr("Hide Value") : tr("Show Value"))->setData(0);
     menu.addAction(m_bShowPercent ? tr("Hide Percent") : tr("Show Percent"))->setData(1);
-    QPointer<PieChartView> self(this);
+    const QPointer<PieChartView> self(this);
     const QAction *pChosen = menu.exec(QCursor::pos());
     if (!self || !pChosen)
         return;
@@ -420,7 +427,11 @@ void PieChartView::mouseMoveEvent(QMouseEvent *pEvent)
 
 void PieChartView::mouseReleaseEvent(QMouseEvent *pEvent)
 {
+    // A slot connected to clicked() may delete the view.
+    QPointer<PieChartView> self(this);
     QAbstractItemView::mouseReleaseEvent(pEvent);
+    if (!self)
+        return;
     if (m_pRubberBand)
         m_pRubberBand->hide();
     viewport()->update();

@@ -16,6 +16,9 @@ constexpr QSize kDialogSize(280, 210);
 constexpr QSize kLabelSize(80, 28);
 constexpr QSize kEditSize(160, 28);
 constexpr int kMaxNameBytes = 40;
+// A label, the spacing and an edit take 246 px of the 280; the shell's wider default margins would clip the edits.
+constexpr int kSideMargin = 14;
+constexpr int kTopMargin = 12;
 
 QLabel *makeLabel(const QString &strText, QWidget *pParent)
 {
@@ -38,10 +41,12 @@ TagEditDialog::TagEditDialog(QWidget *parent)
 {
     setTitle(tr("Edit Tag"));
     setCloseButtonVisible(true);
+    setCenterMargins(kSideMargin, kTopMargin, kSideMargin, kTopMargin);
     SetFixedSize(kDialogSize);
 
     QWidget *pForm = getSetupUiWidget();
     auto *pGrid = new QGridLayout(pForm);
+    pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->setHorizontalSpacing(6);
     pGrid->setVerticalSpacing(8);
 
