@@ -16,6 +16,7 @@ constexpr QSize kDialogSize(900, 620);
 constexpr QSize kGridSize(676, 450);
 constexpr QSize kItemSize(180, 60);
 constexpr int kListSpacing = 2;
+constexpr int kSideMargin = 7;
 const char *const kLayoutFile = "WidgetLayout/CustomWidgetLayout.xml";
 const char *const kListIcon = ":/Dunmoor/CutWnd/Images/Public/Component/CutWnd/UserDefinedList.png";
 
@@ -75,6 +76,8 @@ CustomLayoutEdit::CustomLayoutEdit(QWidget *parent)
     setCloseButtonVisible(true);
     setConfirmButtonText(translated("Save"));
     setCancelButtonVisible(false);
+    // The form is nearly as wide as the dialog: the shell's default side margins would cut the grid.
+    setCenterMargins(kSideMargin, 0, kSideMargin, 0);
 
     m_pForm->m_pLabelLayoutName->setText(translated("LayoutName") + ':');
     m_pNameValidator = new RegExpValidator(detail::kLayoutNameMaxBytes, this);

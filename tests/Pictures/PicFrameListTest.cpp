@@ -1,3 +1,4 @@
+#include "ListBox.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
 
@@ -10,35 +11,21 @@
 
 namespace {
 
-using Ids = QList<unsigned int>;
+using pictures::Ids;
 
 QList<QPixmap> pixmaps(int iCount)
 {
-    QPixmap pixmap(8, 8);
-    pixmap.fill(Qt::darkMagenta);
-    return QVector<QPixmap>(iCount, pixmap).toList();
+    return pictures::pixmaps(iCount, Qt::darkMagenta);
 }
 
-// A frame list in a shown host without a layout.
-struct Box
+struct Box : pictures::ListBox<vorel::PicFrameList>
 {
-    QWidget host;
-    vorel::PicFrameList *pList = new vorel::PicFrameList(242, 130, &host);
-    support::SignalLog log{pList};
-
     Box()
+        : ListBox(242u, 130u)
     {
-        host.resize(1200, 900);
-        host.show();
-        pList->show();
         pList->resize(600, 300);
     }
-    vorel::PicBaseLabel *frame(int i) const
-    {
-        QList<vorel::PicBaseLabel *> frames;
-        pList->GetPicLabels(&frames);
-        return frames.value(i);
-    }
+    vorel::PicBaseLabel *frame(int i) const { return tile(i); }
     QStringList texts(int i) const
     {
         QStringList texts;

@@ -1,3 +1,4 @@
+#include "ListBox.h"
 #include "Support/Input.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
@@ -12,44 +13,14 @@
 
 namespace {
 
-using Ids = QList<unsigned int>;
+using pictures::Ids;
+using pictures::pixmaps;
 
-QList<QPixmap> pixmaps(int iCount)
+struct Box : pictures::ListBox<vorel::PicLabelList>
 {
-    QPixmap pixmap(8, 8);
-    pixmap.fill(Qt::darkCyan);
-    return QVector<QPixmap>(iCount, pixmap).toList();
-}
-
-// A list placed in a shown host without a layout, so that its size stays what the test gives it.
-struct Box
-{
-    QWidget host;
-    vorel::PicLabelList *pList = new vorel::PicLabelList(100, 80, &host);
-    support::SignalLog log{pList};
-
     Box()
-    {
-        host.resize(2400, 2400);
-        host.show();
-        pList->show();
-        log.take();
-    }
-    Ids tileIds() const
-    {
-        QList<vorel::PicBaseLabel *> tiles;
-        pList->GetPicLabels(&tiles);
-        Ids ids;
-        for (auto *pTile : tiles)
-            ids << pTile->GetLsh();
-        return ids;
-    }
-    vorel::PicBaseLabel *tile(int i) const
-    {
-        QList<vorel::PicBaseLabel *> tiles;
-        pList->GetPicLabels(&tiles);
-        return tiles.value(i);
-    }
+        : ListBox(100u, 80u)
+    {}
     QPoint centreOf(int i) const { return tile(i)->geometry().center(); }
     // Through the tile, as a real press goes: the tile reports it and passes it on to the list.
     void clickTile(int i, Qt::KeyboardModifiers modifiers = {}) const

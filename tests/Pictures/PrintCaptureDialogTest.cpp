@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -45,8 +45,7 @@ void placeCursor(vorel::PrintCaptureDialog &dialog, int iRow, int iColumn, int i
     QTextTable *pTable = report(dialog);
     QTextCursor cursor = pTable->cellAt(iRow, iColumn).firstCursorPosition();
     if (iToRow >= 0)
-        cursor.setPosition(pTable->cellAt(iToRow, iToColumn).firstCursorPosition().position(),
-                           QTextCursor::KeepAnchor);
+        cursor.setPosition(pTable->cellAt(iToRow, iToColumn).firstCursorPosition().position(), QTextCursor::KeepAnchor);
     editor(dialog)->setTextCursor(cursor);
 }
 
@@ -95,8 +94,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("named camera") << "Gate 3" << "Gate 3 Capture";
-        QTest::newRow("no name") << "" << " Capture";
+        QTest::newRow("named camera") << "Gate 3"
+                                      << "Gate 3 Capture";
+        QTest::newRow("no name") << ""
+                                 << " Capture";
     }
 
     void buildsTheReport()
@@ -236,8 +237,8 @@ private Q_SLOTS:
         onNextPrintDialog([&](QDialog *pDialog) {
             auto *pPrint = qobject_cast<QPrintDialog *>(pDialog);
             QVERIFY(pPrint);
-            bOffered = pPrint->testOption(QAbstractPrintDialog::PrintPageRange) &&
-                       pPrint->testOption(QAbstractPrintDialog::PrintCollateCopies);
+            bOffered = pPrint->testOption(QAbstractPrintDialog::PrintPageRange)
+                       && pPrint->testOption(QAbstractPrintDialog::PrintCollateCopies);
             pPrint->printer()->setOutputFileName(strPdf);
             if (accept)
                 pPrint->done(QDialog::Accepted);
@@ -261,9 +262,7 @@ private Q_SLOTS:
 
     void dialogsShareOnePrintManager()
     {
-        auto cancelNextPrint = [] {
-            onNextPrintDialog([](QDialog *pDialog) { pDialog->reject(); });
-        };
+        auto cancelNextPrint = [] { onNextPrintDialog([](QDialog *pDialog) { pDialog->reject(); }); };
         auto pFirst = std::make_unique<vorel::PrintCaptureDialog>(nullptr);
         vorel::PrintCaptureDialog second(nullptr);
         fill(*pFirst);

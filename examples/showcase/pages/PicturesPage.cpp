@@ -170,7 +170,7 @@ void addTileStates(Page *pPage)
 
 } // namespace
 
-void addGroupCards(Page *pPage, int iColumn, const QStringList &captures);
+void addGroupCards(Page *pPage, int iRow, const QStringList &captures);
 
 void fillPicturesPage(Page *pPage)
 {

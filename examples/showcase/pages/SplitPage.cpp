@@ -6,12 +6,16 @@
 #include <vorel/SplitLayout/SelectCutNum.h>
 #include <vorel/SplitLayout/WidgetLayoutMgr.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,7 +47,7 @@ vorel::WidgetLayoutMgr *managerFor(QWidget *pContainer)
 }
 
 /// A pane of the video wall: the camera's picture with its number in the corner.
-QWidget *makePane(int iPane, QWidget *pWall, bool bPicture)
+QWidget *makePane(int iPane, QWidget *pWall, bool bPicture, bool bNumber)
 {
     auto *pPane = new QLabel(pWall);
     pPane->setObjectName("splitPane");
@@ -54,9 +58,11 @@ QWidget *makePane(int iPane, QWidget *pWall, bool bPicture)
         pPane->setPixmap(QPixmap::fromImage(cameraPicture(iPane, QSize(192, 108))));
         pPane->setToolTip(cameraName(iPane));
     }
-    auto *pNumber = new QLabel(QString::number(iPane + 1), pPane);
-    pNumber->setObjectName("splitPaneNumber");
-    pNumber->move(2, 2);
+    if (bNumber) {
+        auto *pNumber = new QLabel(QString::number(iPane + 1), pPane);
+        pNumber->setObjectName("splitPaneNumber");
+        pNumber->move(2, 2);
+    }
     return pPane;
 }
 
@@ -64,7 +70,7 @@ QList<QWidget *> makePanes(QWidget *pWall, int iCount, bool bPictures)
 {
     QList<QWidget *> panes;
     for (int i = 0; i < iCount; ++i)
-        panes << makePane(i, pWall, bPictures);
+        panes << makePane(i, pWall, bPictures, bPictures || iCount <= 25);
     return panes;
 }
 
@@ -132,6 +138,18 @@ void addWallCard(Page *pPage)
     pPage->addScene("picker", [pSplit] { click(pSplit); });
     pPage->addScene("wide-screen", [pPicker] { Q_EMIT pPicker->SignalClickedBtn(106); });
     pPage->addScene("editor", [pPicker] { Q_EMIT pPicker->SignalClickedEditCustomBtn(); });
+    pPage->addScene("add-layout", [pPicker] {
+        QTimer::singleShot(0, pPicker, [] {
+            auto *pEditor = QApplication::activeModalWidget();
+            if (auto *pAdd = pEditor ? pEditor->findChild<QPushButton *>("m_pBtnAdd") : nullptr)
+                click(pAdd);
+        });
+        QTimer::singleShot(100, pPicker, [] {
+            if (auto *pName = QApplication::activeModalWidget()->findChild<QLineEdit *>("m_pNameEdit"))
+                pName->setText(QObject::tr("Main gate"));
+        });
+        Q_EMIT pPicker->SignalClickedEditCustomBtn();
+    });
 }
 
 /// Every standard and wide-screen type on a small wall of its own.
@@ -153,7 +171,8 @@ void addTypesCard(Page *pPage)
         vorel::WidgetLayoutMgr *pManager = managerFor(pWall);
         pManager->Init(layoutFiles(), pWall, {}, type);
         pManager->ResetWidgets(makePanes(pWall, pManager->GetWndCountByType(type), false), type);
-        auto *pCaption = new QLabel(QObject::tr("%1: %2").arg(int(type)).arg(pManager->GetWndCountByType(type)));
+        auto *pCaption =
+            new QLabel(QObject::tr("Type %1, %2").arg(int(type)).arg(pManager->GetWndCountByType(type)));
         pCaption->setObjectName("hint");
         auto *pCell = new QVBoxLayout;
         pCell->setSpacing(2);

@@ -5,6 +5,8 @@
 #include <vorel/Pictures/PictureGroup.h>
 #include <vorel/Pictures/PrintCaptureDialog.h>
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,22 +32,19 @@ QString reportTime(int i)
     return sampleNow().addSecs(-i * 733).toString("yyyy-MM-dd hh:mm:ss");
 }
 
-} // namespace
-
-/// The captures grouped by camera, and the capture report that a group's Print button opens, in one card that
-/// fills the column beside the page's other cards.
-void addGroupCards(Page *pPage, int iColumn, const QStringList &captures)
+/// A gallery window of captures grouped by camera; a group's Print button opens the capture report.
+void showGroupedCaptures(QWidget *pParent, const QStringList &captures)
 {
-    QWidget *pBody = pPage->addCard("Captures grouped by camera", 0, iColumn, 2, 1);
-    auto *pColumn = new QVBoxLayout(pBody);
-    pColumn->setContentsMargins(6, 4, 6, 2);
-    auto *pGroup = new vorel::PictureGroup(nullptr);
+    QDialog window(pParent);
+    window.setWindowTitle("Captures grouped by camera");
+    window.resize(780, 600);
+    auto *pColumn = new QVBoxLayout(&window);
+    auto *pGroup = new vorel::PictureGroup(&window);
     pGroup->Init(26, 112, 70, 8);
-    pGroup->setMinimumSize(400, 380);
     QList<vorel::tagTitleBtnInfo> buttons{{kPrintRole, "Print", "Print the selected capture as a report", {}, true},
                                           {kExportRole, "Export", "Export the group's captures", {}, true}};
     pGroup->AddButtoninTitle(&buttons);
-    const QList<int> counts{7, 4, 12, 3};
+    const QList<int> counts{7, 4, 12, 3, 9};
     QStringList titles;
     int iNext = 0;
     for (int i = 0; i < counts.size(); ++i) {
@@ -53,10 +52,12 @@ void addGroupCards(Page *pPage, int iColumn, const QStringList &captures)
         pGroup->AddPicGroup(titles.last(), captures.mid(iNext, counts[i]));
         iNext += counts[i];
     }
-    // A camera that is offline cannot export.
+    // The fourth camera is offline, so its captures cannot be exported.
     pGroup->UpdateTitleBtn(kExportRole, false, 4);
+    pGroup->FoldAllPicList();
+    pGroup->ExpandAllPicList();
     auto *pStatus = makeHint("Click a capture, then Print in its group's bar. Double-click a bar to select the "
-                             "group.");
+                             "whole group.");
     QObject::connect(pGroup, &vorel::PictureGroup::SignalTitleBtnClicked, pStatus, [=](int iRole, uint uGroup) {
         if (iRole != kPrintRole) {
             pStatus->setText(QString("Exporting %1.").arg(titles.value(int(uGroup) - 1)));
@@ -69,16 +70,28 @@ void addGroupCards(Page *pPage, int iColumn, const QStringList &captures)
     });
     pColumn->addWidget(pGroup, 1);
     pColumn->addWidget(pStatus);
-    pColumn->addWidget(pPage->addOpener("pictures-print-capture", "Print a capture...", [=] {
-        openReport(pGroup->window(), cameraName(2), reportTime(2), captures.value(11));
-    }), 0, Qt::AlignLeft);
+    window.show();
+    // The first group's second capture, as an operator would have picked it.
+    pGroup->OnMoveToNext();
+    window.exec();
+}
 
-    pPage->addScene("pictures-groups-folded", [=] {
-        pGroup->ShowGroupPage(1);
-        pGroup->FoldAllPicList();
-        pGroup->ExpandAllPicList();
-        pGroup->OnMoveToNext();
-    });
+} // namespace
+
+/// A card that opens the grouped gallery and the capture report.
+void addGroupCards(Page *pPage, int iRow, const QStringList &captures)
+{
+    QWidget *pBody = pPage->addCard("Captures grouped by camera, and the capture report", iRow, 0, 1, 2);
+    auto *pRow = new QHBoxLayout(pBody);
+    pRow->setContentsMargins(6, 4, 6, 4);
+    pRow->addWidget(makeHint("Groups page as one stack under their cameras' bars; the report prints one capture "
+                             "with a description the operator types."),
+                    1);
+    pRow->addWidget(pPage->addOpener("pictures-groups", "Captures grouped by camera...",
+                                     [=] { showGroupedCaptures(pBody->window(), captures); }));
+    pRow->addWidget(pPage->addOpener("pictures-print-capture", "Print a capture...", [=] {
+        openReport(pBody->window(), cameraName(2), reportTime(2), captures.value(11));
+    }));
 }
 
 } // namespace showcase
