@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace vorel {
 
@@ -186,22 +187,29 @@ void PicLabel::paintEvent(QPaintEvent *pEvent)
     QFrame::paintEvent(pEvent);
 }
 
+// A slot may delete the tile, or its list with it: then the event stops here.
 void PicLabel::mousePressEvent(QMouseEvent *pEvent)
 {
+    QPointer<PicLabel> pGuard(this);
     emit SignalPicLabelClicked();
-    QWidget::mousePressEvent(pEvent);
+    if (pGuard)
+        QWidget::mousePressEvent(pEvent);
 }
 
 void PicLabel::mouseDoubleClickEvent(QMouseEvent *pEvent)
 {
+    QPointer<PicLabel> pGuard(this);
     emit SignalDoubleClicked(m_uLsh);
-    QWidget::mouseDoubleClickEvent(pEvent);
+    if (pGuard)
+        QWidget::mouseDoubleClickEvent(pEvent);
 }
 
 void PicLabel::leaveEvent(QEvent *pEvent)
 {
+    QPointer<PicLabel> pGuard(this);
     emit SignalLeaveEvent();
-    QWidget::leaveEvent(pEvent);
+    if (pGuard)
+        QWidget::leaveEvent(pEvent);
 }
 
 } // namespace vorel

@@ -45,7 +45,8 @@ QList<PicBaseLabel *> tilesOf(PicLabelList *pList)
 
 } // namespace
 
-PictureGroup::PictureGroup(QWidget *parent) : QFrame(parent)
+PictureGroup::PictureGroup(QWidget *parent)
+    : QFrame(parent)
 {
     m_pGroupBox = new QFrame(this);
     m_pGroupBox->setObjectName(QStringLiteral("m_pGroupBox"));
@@ -108,11 +109,10 @@ bool PictureGroup::DelPicGroup(uint uGroupLsh)
     m_mapGroupPics.remove(uGroupLsh);
     m_mapDisabledRoles.remove(uGroupLsh);
     m_listFolded.removeAll(uGroupLsh);
-    m_listPages.erase(std::remove_if(m_listPages.begin(), m_listPages.end(),
-                                     [uGroupLsh](const tagGroupPicInfo &block) {
-                                         return block.uGroupLsh == uGroupLsh;
-                                     }),
-                      m_listPages.end());
+    m_listPages.erase(
+        std::remove_if(m_listPages.begin(), m_listPages.end(),
+                       [uGroupLsh](const tagGroupPicInfo &block) { return block.uGroupLsh == uGroupLsh; }),
+        m_listPages.end());
     if (PicLabelList *pList = m_mapPicLists.take(uGroupLsh))
         retire(pList);
     for (int i = m_listTitleBars.size() - 1; i >= 0; --i)
@@ -333,8 +333,7 @@ void PictureGroup::buildTitleBar(const tagGroupPicInfo &block)
 void PictureGroup::buildList(tagGroupPicInfo &block)
 {
     auto *pList = new PicLabelList(uint(m_iCellWidth), uint(m_iCellHeight), m_pGroupBox);
-    connect(pList, &PicLabelList::SignalLabelDbClicked, this, &PictureGroup::SignalPicDbClicked,
-            Qt::QueuedConnection);
+    connect(pList, &PicLabelList::SignalLabelDbClicked, this, &PictureGroup::SignalPicDbClicked, Qt::QueuedConnection);
     connect(pList, &PicLabelList::SignalLabelClicked, this, &PictureGroup::SignalPicClicked);
     connect(pList, &PicLabelList::SignalLabelClicked, this, &PictureGroup::OnLabelClicked);
     pList->setGeometry(block.iX, block.iY, m_pGroupBox->width() - m_iMargin, block.iHeight);
@@ -362,9 +361,8 @@ void PictureGroup::OnMoveToNext()
 {
     for (auto it = m_mapPicLists.cbegin(); it != m_mapPicLists.cend(); ++it) {
         const QList<PicBaseLabel *> tiles = tilesOf(it.value());
-        const auto found = std::find_if(tiles.begin(), tiles.end(), [](PicBaseLabel *pTile) {
-            return pTile->IsSelected();
-        });
+        const auto found =
+            std::find_if(tiles.begin(), tiles.end(), [](PicBaseLabel *pTile) { return pTile->IsSelected(); });
         if (found == tiles.end())
             continue;
         PicBaseLabel *pNext = found + 1 != tiles.end() ? *(found + 1) : nullptr;

@@ -42,8 +42,8 @@ bool withinDescription(QTextDocument *pDocument, int iFrom, int iTo)
 
 bool isWordDeletion(QKeyEvent *pKey)
 {
-    return pKey == QKeySequence::DeleteStartOfWord || pKey == QKeySequence::DeleteEndOfWord ||
-           pKey == QKeySequence::DeleteCompleteLine;
+    return pKey == QKeySequence::DeleteStartOfWord || pKey == QKeySequence::DeleteEndOfWord
+           || pKey == QKeySequence::DeleteCompleteLine;
 }
 
 /// Keeps drops and word deletions inside the description cell; the editing rule alone lets both reach the
@@ -51,7 +51,9 @@ bool isWordDeletion(QKeyEvent *pKey)
 class DescriptionGuard : public QObject
 {
 public:
-    explicit DescriptionGuard(QTextEdit *pEdit) : QObject(pEdit), m_pEdit(pEdit)
+    explicit DescriptionGuard(QTextEdit *pEdit)
+        : QObject(pEdit)
+        , m_pEdit(pEdit)
     {
         pEdit->installEventFilter(this);
         pEdit->viewport()->installEventFilter(this);
@@ -79,8 +81,8 @@ private:
         const QTextCursor source = m_pEdit->textCursor();
         // A move out of the editor itself also removes the dragged text from where it was.
         const bool bOwnMove = pDrop->source() == m_pEdit->viewport() || pDrop->source() == m_pEdit;
-        const bool bSourceInside = !bOwnMove || withinDescription(m_pEdit->document(), source.selectionStart(),
-                                                                  source.selectionEnd());
+        const bool bSourceInside =
+            !bOwnMove || withinDescription(m_pEdit->document(), source.selectionStart(), source.selectionEnd());
         if (withinDescription(m_pEdit->document(), iTarget, iTarget) && bSourceInside)
             return false;
         pDrop->ignore();
@@ -133,7 +135,9 @@ struct PrintCaptureDialog::Form
     }
 };
 
-PrintCaptureDialog::PrintCaptureDialog(QWidget *parent) : BaseDialog(parent), m_pForm(std::make_unique<Form>())
+PrintCaptureDialog::PrintCaptureDialog(QWidget *parent)
+    : BaseDialog(parent)
+    , m_pForm(std::make_unique<Form>())
 {
     m_pForm->setupUi(getSetupUiWidget());
     setTitle(tr("Print Capture"));

@@ -8,7 +8,9 @@
 
 namespace vorel {
 
-PrintManager::PrintManager(QObject *parent) : QObject(parent) {}
+PrintManager::PrintManager(QObject *parent)
+    : QObject(parent)
+{}
 
 PrintManager::~PrintManager()
 {
@@ -32,8 +34,8 @@ void PrintManager::Print(QTextEdit *pEdit)
     QPointer<QTextEdit> pGuardedEdit(pEdit);
     // The dialog is the editor's child, so it dies with the editor if the host deletes that during exec().
     QPointer<QPrintDialog> pDialog = new QPrintDialog(ensurePrinter(), pEdit);
-    pDialog->setOptions(pDialog->options() | QAbstractPrintDialog::PrintPageRange |
-                        QAbstractPrintDialog::PrintCollateCopies);
+    pDialog->setOptions(pDialog->options() | QAbstractPrintDialog::PrintPageRange
+                        | QAbstractPrintDialog::PrintCollateCopies);
     const int iResult = pDialog->exec();
     delete pDialog;
     if (iResult == QDialog::Accepted && pSelf && pGuardedEdit)

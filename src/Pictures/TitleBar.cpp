@@ -10,7 +10,9 @@
 
 namespace vorel {
 
-TitleBar::TitleBar(const QString &strTitle, uint uGroupLsh, QWidget *parent) : QFrame(parent), m_uGroupLsh(uGroupLsh)
+TitleBar::TitleBar(const QString &strTitle, uint uGroupLsh, QWidget *parent)
+    : QFrame(parent)
+    , m_uGroupLsh(uGroupLsh)
 {
     setObjectName(QStringLiteral("CTitleBar"));
     m_pTitleLabel = new QLabel(strTitle, this);

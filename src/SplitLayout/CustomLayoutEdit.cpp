@@ -61,8 +61,7 @@ void detail::setLayoutItemName(QListWidgetItem *pItem, const QString &strName)
 {
     pItem->setText(strName);
     // A tool tip that looks like markup is shown as markup; such a name is escaped and marked as rich text.
-    pItem->setToolTip(Qt::mightBeRichText(strName) ? Qt::convertFromPlainText(strName, Qt::WhiteSpaceNoWrap)
-                                                   : strName);
+    pItem->setToolTip(Qt::mightBeRichText(strName) ? Qt::convertFromPlainText(strName, Qt::WhiteSpaceNoWrap) : strName);
 }
 
 CustomLayoutEdit::CustomLayoutEdit(QWidget *parent)
@@ -182,9 +181,9 @@ void CustomLayoutEdit::UpdateUIWhenLayoutListWidgetRowChanged()
 
 void CustomLayoutEdit::EnableConfigLayout(bool bEnable)
 {
-    for (QWidget *pWidget : std::initializer_list<QWidget *>{
-             m_pForm->m_pEdtLayoutName, m_pForm->m_pCboRowColType, m_pForm->m_pBtnMerge, m_pForm->m_pBtnUndoMerge,
-             m_pForm->m_pConfiguarbleLayoutWidget})
+    for (QWidget *pWidget :
+         std::initializer_list<QWidget *>{m_pForm->m_pEdtLayoutName, m_pForm->m_pCboRowColType, m_pForm->m_pBtnMerge,
+                                          m_pForm->m_pBtnUndoMerge, m_pForm->m_pConfiguarbleLayoutWidget})
         pWidget->setEnabled(bEnable);
 }
 

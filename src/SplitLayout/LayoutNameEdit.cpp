@@ -63,8 +63,8 @@ QString LayoutNameEdit::GetName()
 void LayoutNameEdit::OnSaveName()
 {
     // In edit mode the layout may keep its own name, so no name counts as taken.
-    const QString strName = detail::checkedLayoutName(m_pForm->m_pNameEdit, this,
-                                                      m_bEditMode ? QStringList() : m_usedNames, kContext);
+    const QString strName =
+        detail::checkedLayoutName(m_pForm->m_pNameEdit, this, m_bEditMode ? QStringList() : m_usedNames, kContext);
     if (strName.isEmpty())
         return;
     m_strName = strName;

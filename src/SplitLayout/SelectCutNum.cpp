@@ -25,13 +25,13 @@ struct TypeButton
 // The standard buttons, then the wide-screen ones, in the order in which the picker offers them. The last number
 // of each icon name is the window count that the icon depicts.
 const TypeButton g_typeButtons[] = {
-    {1, "Cut_1_1.png", 1, 0},       {2, "Cut_2_4.png", 1, 1},       {3, "Cut_3_6.png", 1, 2},
-    {4, "Cut_3_9.png", 1, 4},       {5, "Cut_4_8.png", 1, 3},       {7, "Cut_4_13.png", 1, 5},
-    {8, "Cut_4_16.png", 2, 0},      {15, "Cut_5_25.png", 2, 1},     {16, "Cut_7_32.png", 2, 2},
-    {18, "Cut_6_36.png", 2, 3},     {17, "Cut_8_64.png", 2, 4},     {100, "Cut_3_4_4.png", 4, 0},
-    {101, "Cut_3_4_6.png", 4, 1},   {102, "Cut_3_4_9.png", 4, 3},   {103, "Cut_3_4_12.png", 4, 4},
-    {104, "Cut_6_8_7.png", 4, 2},   {105, "Cut_6_8_16.png", 4, 5},  {106, "Cut_6_8_24.png", 5, 0},
-    {107, "Cut_6_8_36.png", 5, 1},  {108, "Cut_6_8_48.png", 5, 2},
+    {1, "Cut_1_1.png", 1, 0},      {2, "Cut_2_4.png", 1, 1},      {3, "Cut_3_6.png", 1, 2},
+    {4, "Cut_3_9.png", 1, 4},      {5, "Cut_4_8.png", 1, 3},      {7, "Cut_4_13.png", 1, 5},
+    {8, "Cut_4_16.png", 2, 0},     {15, "Cut_5_25.png", 2, 1},    {16, "Cut_7_32.png", 2, 2},
+    {18, "Cut_6_36.png", 2, 3},    {17, "Cut_8_64.png", 2, 4},    {100, "Cut_3_4_4.png", 4, 0},
+    {101, "Cut_3_4_6.png", 4, 1},  {102, "Cut_3_4_9.png", 4, 3},  {103, "Cut_3_4_12.png", 4, 4},
+    {104, "Cut_6_8_7.png", 4, 2},  {105, "Cut_6_8_16.png", 4, 5}, {106, "Cut_6_8_24.png", 5, 0},
+    {107, "Cut_6_8_36.png", 5, 1}, {108, "Cut_6_8_48.png", 5, 2},
 };
 
 constexpr int kColumns = 6;
@@ -158,9 +158,7 @@ bool SelectCutNum::event(QEvent *pEvent)
     return true;
 }
 
-void SelectCutNum::showEvent(QShowEvent *)
-{
-}
+void SelectCutNum::showEvent(QShowEvent *) {}
 
 void SelectCutNum::SetBtnIcon()
 {

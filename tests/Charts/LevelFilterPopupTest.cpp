@@ -173,9 +173,14 @@ void LevelFilterPopupTest::allBoxFollowsAndDrivesTheLevels()
     QTest::mouseClick(f.button("OK"), Qt::LeftButton);
     QCOMPARE(emitted(f.filtered), "[]");
 
+    // A level added now arrives ticked, and "All" counts it among the unticked ones.
+    f.popup.AddTimeLevel(QIcon(), "Level 4", 4);
+    QCOMPARE(f.ticked({1, 2, 3, 4}), "4");
+    QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked);
+
     // A pick inside the popup but on no control is swallowed.
     QTest::mouseClick(&f.popup, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(f.ticked(), "");
+    QCOMPARE(f.ticked({1, 2, 3, 4}), "4");
 }
 
 void LevelFilterPopupTest::reportsLevelsInTheOrderOfAdding()

@@ -285,6 +285,28 @@ void PicLabelListTest::survivesHostsThatRebuildFromSlots()
     QObject::connect(b.pList, &vorel::PicLabelList::SignalPicSelectChanged, b.pList, [&] { delete b.pList; });
     b.clickTile(0);
     QVERIFY(pList.isNull());
+
+    // Deleted from the tile's own double click and from its press.
+    for (bool bOnDoubleClick : {true, false}) {
+        Box other;
+        other.pList->resize(330, 200);
+        other.pList->AddPics(pixmaps(2));
+        other.pList->ShowPage(1);
+        QPointer<vorel::PicLabelList> pOther(other.pList);
+        auto drop = [&] { delete other.pList; };
+        if (bOnDoubleClick)
+            QObject::connect(other.pList, &vorel::PicLabelList::SignalLabelDbClicked, other.pList, drop);
+        else
+            QObject::connect(other.pList, &vorel::PicLabelList::SignalLabelClicked, other.pList, drop);
+        vorel::PicBaseLabel *pTile = other.tile(1);
+        if (bOnDoubleClick)
+            QTest::mouseClick(pTile, Qt::LeftButton, {}, QPoint(5, 5));
+        // Sent by hand: the test tools would touch the tile after the event.
+        QMouseEvent press(bOnDoubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, QPointF(5, 5),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTile, &press);
+        QVERIFY(pOther.isNull());
+    }
 }
 
 void PicLabelListTest::relaysEachCheckBoxChange()

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextCodec>
 #include <QTextDocument>
@@ -95,7 +96,10 @@ struct Editor
     }
     QListWidget *list() { return child<QListWidget>("m_pLayoutListWidget"); }
     QLineEdit *name() { return child<QLineEdit>("m_pEdtLayoutName"); }
-    vorel::ConfigurableLayoutWidget *grid() { return child<vorel::ConfigurableLayoutWidget>("m_pConfiguarbleLayoutWidget"); }
+    vorel::ConfigurableLayoutWidget *grid()
+    {
+        return child<vorel::ConfigurableLayoutWidget>("m_pConfiguarbleLayoutWidget");
+    }
     void click(const char *szButton) { QTest::mouseClick(child<QAbstractButton>(szButton), Qt::LeftButton); }
     void clickRow(int iRow)
     {
@@ -125,11 +129,12 @@ struct Editor
     QString enabled()
     {
         QString strState;
-        for (QWidget *pWidget : {static_cast<QWidget *>(child<QPushButton>("m_pBtnAdd")),
-                                 static_cast<QWidget *>(child<QPushButton>("m_pBtnRemove")),
-                                 static_cast<QWidget *>(child<QPushButton>("btnConfirm")),
-                                 static_cast<QWidget *>(name()), static_cast<QWidget *>(child<QComboBox>("m_pCboRowColType")),
-                                 static_cast<QWidget *>(child<QPushButton>("m_pBtnMerge"))})
+        for (QWidget *pWidget :
+             {static_cast<QWidget *>(child<QPushButton>("m_pBtnAdd")),
+              static_cast<QWidget *>(child<QPushButton>("m_pBtnRemove")),
+              static_cast<QWidget *>(child<QPushButton>("btnConfirm")), static_cast<QWidget *>(name()),
+              static_cast<QWidget *>(child<QComboBox>("m_pCboRowColType")),
+              static_cast<QWidget *>(child<QPushButton>("m_pBtnMerge"))})
             strState += pWidget->isEnabled() ? '+' : '-';
         return strState;
     }
@@ -150,8 +155,7 @@ QString takeToast()
     return {};
 }
 
-const QString g_strTwoLayouts =
-    fixture::plainEntry(201, "Lobby", 4, 4) + fixture::plainEntry(202, "Yard", 3, 3);
+const QString g_strTwoLayouts = fixture::plainEntry(201, "Lobby", 4, 4) + fixture::plainEntry(202, "Yard", 3, 3);
 
 } // namespace
 
@@ -211,8 +215,13 @@ void CustomLayoutEditTest::opensEmptyWithoutLayouts()
     QCOMPARE(editor.enabled(), "+-----");
 
     support::SignalLog log(editor.pDialog, {"SignalConfigChanged"});
+    // Hosts connect by string, spelling the types as the signal does.
+    QSignalSpy spy(editor.pDialog,
+                   SIGNAL(SignalConfigChanged(CustomLayoutEdit::ConfigChangedType, SplitTypeData::SplitType)));
+    QVERIFY(spy.isValid());
     Answerer answer(true, "Dock");
     editor.click("m_pBtnAdd");
+    QCOMPARE(spy.count(), 1);
     QCOMPARE(editor.rows(), "201:Dock*");
     QCOMPARE(log.take(), "SignalConfigChanged(0,201)");
     QCOMPARE(fixture::savedCells(fileBytes(), 201),
@@ -250,11 +259,21 @@ void CustomLayoutEditTest::namesAreChecked_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("entries");
 
-    QTest::newRow("empty") << "  " << "Name cannot be empty." << "201:Lobby 202:Yard";
-    QTest::newRow("another layout's") << "Yard" << "Layout name is exist." << "201:Lobby 202:Yard";
-    QTest::newRow("its own") << "Lobby" << "" << "201:Lobby 202:Yard";
-    QTest::newRow("case differs") << "yard" << "" << "201:yard 202:Yard";
-    QTest::newRow("padded") << " Hall " << "" << "201:Hall 202:Yard";
+    QTest::newRow("empty") << "  "
+                           << "Name cannot be empty."
+                           << "201:Lobby 202:Yard";
+    QTest::newRow("another layout's") << "Yard"
+                                      << "Layout name is exist."
+                                      << "201:Lobby 202:Yard";
+    QTest::newRow("its own") << "Lobby"
+                             << ""
+                             << "201:Lobby 202:Yard";
+    QTest::newRow("case differs") << "yard"
+                                  << ""
+                                  << "201:yard 202:Yard";
+    QTest::newRow("padded") << " Hall "
+                            << ""
+                            << "201:Hall 202:Yard";
 }
 
 void CustomLayoutEditTest::namesAreChecked()
@@ -351,13 +370,20 @@ void CustomLayoutEditTest::editsAreAskedAboutOnce_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("entries");
 
-    QTest::newRow("row by mouse, no") << "mouse" << false << "201:Lobby 202:Yard*" << "201:Lobby 202:Yard";
-    QTest::newRow("row by mouse, yes") << "mouse" << true << "201:Hall 202:Yard*" << "201:Hall 202:Yard";
-    QTest::newRow("row by key, no") << "key" << false << "201:Lobby 202:Yard*" << "201:Lobby 202:Yard";
-    QTest::newRow("row by key, yes") << "key" << true << "201:Hall 202:Yard*" << "201:Hall 202:Yard";
-    QTest::newRow("escape, yes") << "escape" << true << "201:Hall* 202:Yard" << "201:Hall 202:Yard";
-    QTest::newRow("close button, no") << "close" << false << "201:Lobby* 202:Yard" << "201:Lobby 202:Yard";
-    QTest::newRow("add, no") << "add" << false << "201:Lobby 202:Yard 203:Dock*" << "201:Lobby 202:Yard 203:Dock";
+    QTest::newRow("row by mouse, no") << "mouse" << false << "201:Lobby 202:Yard*"
+                                      << "201:Lobby 202:Yard";
+    QTest::newRow("row by mouse, yes") << "mouse" << true << "201:Hall 202:Yard*"
+                                       << "201:Hall 202:Yard";
+    QTest::newRow("row by key, no") << "key" << false << "201:Lobby 202:Yard*"
+                                    << "201:Lobby 202:Yard";
+    QTest::newRow("row by key, yes") << "key" << true << "201:Hall 202:Yard*"
+                                     << "201:Hall 202:Yard";
+    QTest::newRow("escape, yes") << "escape" << true << "201:Hall* 202:Yard"
+                                 << "201:Hall 202:Yard";
+    QTest::newRow("close button, no") << "close" << false << "201:Lobby* 202:Yard"
+                                      << "201:Lobby 202:Yard";
+    QTest::newRow("add, no") << "add" << false << "201:Lobby 202:Yard 203:Dock*"
+                             << "201:Lobby 202:Yard 203:Dock";
 }
 
 void CustomLayoutEditTest::editsAreAskedAboutOnce()
@@ -468,7 +494,8 @@ void CustomLayoutEditTest::removalSelectsTheRowBefore()
     // The grid holds the selected layout: saving it writes that layout's entry.
     editor.merge();
     editor.click("btnConfirm");
-    QCOMPARE(log.take(), QString("SignalConfigChanged(1,%1)").arg(editor.list()->currentItem()->data(Qt::UserRole).toInt()));
+    QCOMPARE(log.take(),
+             QString("SignalConfigChanged(1,%1)").arg(editor.list()->currentItem()->data(Qt::UserRole).toInt()));
 }
 
 void CustomLayoutEditTest::namesArePlainText()
@@ -476,7 +503,7 @@ void CustomLayoutEditTest::namesArePlainText()
     vorel::InitGuiTextCodec(QTextCodec::codecForName("UTF-8"));
     const QString strLong = QString::fromUtf8("东门停车场入口通道");
     support::writeFile(layoutFile(), gbFile(fixture::plainEntry(201, strLong, 3, 3)
-                                                   + fixture::plainEntry(202, "&lt;b&gt;Gate&lt;/b&gt;", 3, 3)));
+                                            + fixture::plainEntry(202, "&lt;b&gt;Gate&lt;/b&gt;", 3, 3)));
     Editor editor;
     QCOMPARE(editor.name()->text(), strLong);
     const QString strTip = editor.list()->item(1)->toolTip();

@@ -131,8 +131,7 @@ void CustomLayoutRoadX11Test::drawNameSaveAndPick()
     picker.move(wall.mapToGlobal(QPoint(20, 20)));
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    auto *pCustom = qobject_cast<QToolButton *>(
-        picker.findChild<QGridLayout *>()->itemAtPosition(7, 1)->widget());
+    auto *pCustom = qobject_cast<QToolButton *>(picker.findChild<QGridLayout *>()->itemAtPosition(7, 1)->widget());
     QCOMPARE(pCustom->text(), strName);
     click(pCustom);
     QTRY_VERIFY(picker.isHidden());

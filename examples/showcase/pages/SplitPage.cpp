@@ -171,8 +171,7 @@ void addTypesCard(Page *pPage)
         vorel::WidgetLayoutMgr *pManager = managerFor(pWall);
         pManager->Init(layoutFiles(), pWall, {}, type);
         pManager->ResetWidgets(makePanes(pWall, pManager->GetWndCountByType(type), false), type);
-        auto *pCaption =
-            new QLabel(QObject::tr("Type %1, %2").arg(int(type)).arg(pManager->GetWndCountByType(type)));
+        auto *pCaption = new QLabel(QObject::tr("Type %1, %2").arg(int(type)).arg(pManager->GetWndCountByType(type)));
         pCaption->setObjectName("hint");
         auto *pCell = new QVBoxLayout;
         pCell->setSpacing(2);

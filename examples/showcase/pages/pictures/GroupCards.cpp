@@ -2,6 +2,7 @@
 #include "SampleData.h"
 
 #include <vorel/Pictures/PicBaseLabel.h>
+#include <vorel/Pictures/PicLabelList.h>
 #include <vorel/Pictures/PictureGroup.h>
 #include <vorel/Pictures/PrintCaptureDialog.h>
 
@@ -41,8 +42,9 @@ void showGroupedCaptures(QWidget *pParent, const QStringList &captures)
     auto *pColumn = new QVBoxLayout(&window);
     auto *pGroup = new vorel::PictureGroup(&window);
     pGroup->Init(26, 112, 70, 8);
-    QList<vorel::tagTitleBtnInfo> buttons{{kPrintRole, "Print", "Print the selected capture as a report", {}, true},
-                                          {kExportRole, "Export", "Export the group's captures", {}, true}};
+    QList<vorel::tagTitleBtnInfo> buttons{
+        {kPrintRole, "", "Print the selected capture as a report", QIcon(":/images/pictures/group-print.png"), true},
+        {kExportRole, "", "Export the group's captures", QIcon(":/images/pictures/group-export.png"), true}};
     pGroup->AddButtoninTitle(&buttons);
     const QList<int> counts{7, 4, 12, 3, 9};
     QStringList titles;
@@ -72,7 +74,9 @@ void showGroupedCaptures(QWidget *pParent, const QStringList &captures)
     pColumn->addWidget(pStatus);
     window.show();
     // The first group's second capture, as an operator would have picked it.
-    pGroup->OnMoveToNext();
+    vorel::PicLabelList *pFirst = nullptr;
+    if (pGroup->GetPicListbyLsh(1, &pFirst))
+        pFirst->SetPicSelected(2, true);
     window.exec();
 }
 
