@@ -179,8 +179,10 @@ void LevelFilterPopupTest::allBoxFollowsAndDrivesTheLevels()
     QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked);
 
     // A pick inside the popup but on no control is swallowed.
+    f.reopen();
     QTest::mouseClick(&f.popup, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(f.ticked({1, 2, 3, 4}), "4");
+    QVERIFY(f.popup.isVisible());
 }
 
 void LevelFilterPopupTest::reportsLevelsInTheOrderOfAdding()
