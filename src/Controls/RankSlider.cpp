@@ -1,6 +1,7 @@
 #include <vorel/Controls/RankSlider.h>
 
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -115,8 +116,11 @@ int RankSlider::GetRankByValue(int iValue) const
 void RankSlider::SetRank(int iRank)
 {
     m_iCurRank = iRank;
+    const QString strTick = m_tickStrings.at(iRank);
+    const QPointer<RankSlider> pAlive(this);
     emit SignalRankChanged(iRank);
-    emit SignalRankChanged(m_tickStrings.at(iRank));
+    if (pAlive)
+        emit SignalRankChanged(strTick);
 }
 
 void RankSlider::SetValueQuietly(int iValue)

@@ -73,14 +73,10 @@ void PicLabelList::indexPath(tagPicLabelInfo *pInfo, int iIndex)
         m_hashByPath.insert(pInfo->strPath, pInfo->uLsh);
 }
 
-void PicLabelList::rebuildIndexes()
+void PicLabelList::rebuildPathIndex()
 {
-    m_hashById.clear();
     m_hashByPath.clear();
-    m_hashById.reserve(m_listPics.size());
-    m_hashByPath.reserve(m_listPics.size());
     for (auto it = m_listPics.crbegin(); it != m_listPics.crend(); ++it) {
-        m_hashById.insert((*it)->uLsh, *it);
         if (!(*it)->strPath.isEmpty())
             m_hashByPath.insert((*it)->strPath, (*it)->uLsh);
     }
@@ -141,7 +137,7 @@ bool PicLabelList::UpdatePic(unsigned int uLsh, const QString &strPath)
         return false;
     pInfo->strPath = strPath;
     pInfo->bPixmapGiven = false;
-    rebuildIndexes();
+    rebuildPathIndex();
     return true;
 }
 
@@ -165,17 +161,31 @@ void PicLabelList::SetLabelTips(const QList<QString> &tips)
 void PicLabelList::removePics(const QSet<unsigned int> &ids)
 {
     QList<tagPicLabelInfo *> removed;
+    QSet<QString> orphanedPaths;
     const auto itEnd = std::stable_partition(m_listPics.begin(), m_listPics.end(),
                                              [&](const tagPicLabelInfo *pInfo) { return !ids.contains(pInfo->uLsh); });
     for (auto it = itEnd; it != m_listPics.end(); ++it) {
-        OnPicRemoved((*it)->uLsh);
+        tagPicLabelInfo *pInfo = *it;
+        OnPicRemoved(pInfo->uLsh);
         if (m_pModel)
-            m_pModel->DelItem((*it)->uLsh);
-        removed << *it;
+            m_pModel->DelItem(pInfo->uLsh);
+        m_hashById.remove(pInfo->uLsh);
+        const auto itPath = m_hashByPath.find(pInfo->strPath);
+        if (itPath != m_hashByPath.end() && itPath.value() == pInfo->uLsh) {
+            m_hashByPath.erase(itPath);
+            orphanedPaths.insert(pInfo->strPath);
+        }
+        removed << pInfo;
     }
     m_listPics.erase(itEnd, m_listPics.end());
     m_iWalkHint = -1;
-    rebuildIndexes();
+    // A path whose first picture went may still have others: the next one in order takes its place.
+    if (!orphanedPaths.isEmpty()) {
+        for (const tagPicLabelInfo *pInfo : qAsConst(m_listPics)) {
+            if (orphanedPaths.remove(pInfo->strPath))
+                m_hashByPath.insert(pInfo->strPath, pInfo->uLsh);
+        }
+    }
     qDeleteAll(removed);
 }
 

@@ -7,6 +7,7 @@
 #include <vorel/Controls/SliderLineEdit.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -69,6 +70,7 @@ private slots:
     void rankValuesSpanTheRange();
     void dragAnnouncesTheRankOnRelease();
     void setsRanksByIndex();
+    void survivesDeletionFromARankSlot();
     void movesFreelyWithoutNames();
     void paintsNamesOnlyWhenAsked();
     void editAndSliderFollowEachOther_data();
@@ -242,6 +244,16 @@ void SliderTest::setsRanksByIndex()
     levels.slider.OnSetRankValue(-1);
     QCOMPARE(log.take(), "");
     QCOMPARE(levels.slider.value(), 50);
+}
+
+void SliderTest::survivesDeletionFromARankSlot()
+{
+    const QPointer<vorel::RankSlider> pSlider = new vorel::RankSlider(Qt::Horizontal);
+    pSlider->SetTickStrings({"Low", "Mid", "High"});
+    connect(pSlider, qOverload<int>(&vorel::RankSlider::SignalRankChanged), [&] { delete pSlider; });
+
+    pSlider->OnSetRankValue(2);
+    QVERIFY(!pSlider);
 }
 
 void SliderTest::movesFreelyWithoutNames()

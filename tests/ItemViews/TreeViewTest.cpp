@@ -126,6 +126,8 @@ private slots:
     void expandsAndReportsSubtrees();
     void expandsTheSameNodesWhetherOrNotAHostListens_data();
     void expandsTheSameNodesWhetherOrNotAHostListens();
+    void survivesHostSlotsThatReshapeTheTree_data();
+    void survivesHostSlotsThatReshapeTheTree();
     void walksSkipChildrenThatCannotBeIndexed();
     void reportsClicksWithTheDelegatesAnswer();
     void survivesDeletionFromAClickSlot();
@@ -331,6 +333,70 @@ void TreeViewTest::expandsTheSameNodesWhetherOrNotAHostListens()
         QCOMPARE(listened.first, "Site:1 Cam1:1 Cam2:1 Lens:1 Gate:1 Door:1");
         QCOMPARE(listened.second, "Site Cam1 Cam2 Lens Door");
     }
+}
+
+void TreeViewTest::survivesHostSlotsThatReshapeTheTree_data()
+{
+    QTest::addColumn<bool>("collapsing");
+    QTest::addColumn<QString>("node");      // whose signal the host's slot answers
+    QTest::addColumn<QString>("change");    // what the slot does then
+    QTest::addColumn<QString>("signalled"); // the nodes signalled, in order
+
+    QTest::newRow("expand, model cleared") << false << "Site"
+                                           << "clear"
+                                           << "Site";
+    QTest::newRow("expand, ancestor removed") << false << "Cam1"
+                                              << "remove Site"
+                                              << "Site Cam1";
+    QTest::newRow("expand, another model set") << false << "Site"
+                                               << "other model"
+                                               << "Site";
+    QTest::newRow("expand, view and model deleted") << false << "Site"
+                                                    << "delete"
+                                                    << "Site";
+    QTest::newRow("collapse, model cleared") << true << "Site"
+                                             << "clear"
+                                             << "Site";
+    QTest::newRow("collapse, view and model deleted") << true << "Site"
+                                                      << "delete"
+                                                      << "Site";
+}
+
+void TreeViewTest::survivesHostSlotsThatReshapeTheTree()
+{
+    QFETCH(bool, collapsing);
+    QFETCH(QString, node);
+    QFETCH(QString, change);
+    QFETCH(QString, signalled);
+
+    auto *pFixture = new Fixture("Site[Cam1[Lens] Cam2] Gate[Door]");
+    QPointer<vorel::TreeView> view(&pFixture->view);
+    QStandardItemModel other;
+    if (!collapsing)
+        view->CollapseAll({});
+    QStringList order;
+    const auto answer = [&](const QModelIndex &index) {
+        order << index.data().toString();
+        if (index.data().toString() != node)
+            return;
+        if (change == "clear")
+            pFixture->model->clear();
+        else if (change == "remove Site")
+            pFixture->model->removeRow(0);
+        else if (change == "other model")
+            pFixture->view.setModel(&other);
+        else
+            delete pFixture;
+    };
+    connect(view, collapsing ? &QTreeView::collapsed : &QTreeView::expanded, this, answer);
+    if (collapsing)
+        view->CollapseAll({});
+    else
+        view->ExpandAll({});
+    QCOMPARE(order.join(' '), signalled);
+    QCOMPARE(!view, change == "delete");
+    if (view)
+        delete pFixture;
 }
 
 void TreeViewTest::walksSkipChildrenThatCannotBeIndexed()

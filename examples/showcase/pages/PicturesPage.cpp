@@ -124,7 +124,7 @@ void addCaptureFrames(Page *pPage)
 vorel::PicLabel *addTile(QHBoxLayout *pRow, vorel::PicLabel *pTile, const QString &strCaption)
 {
     auto *pCell = new QVBoxLayout;
-    pTile->setFixedSize(150, 118);
+    pTile->setFixedSize(136, 106);
     pCell->addWidget(pTile);
     pCell->addWidget(makeHint(strCaption));
     pRow->addLayout(pCell);

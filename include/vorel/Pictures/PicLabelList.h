@@ -170,7 +170,7 @@ private:
     tagPicLabelInfo *findOrLog(unsigned int uLsh) const;
     unsigned int appendPic(tagPicLabelInfo *pInfo, int iIndex);
     void indexPath(tagPicLabelInfo *pInfo, int iIndex);
-    void rebuildIndexes();
+    void rebuildPathIndex();
     void removePics(const QSet<unsigned int> &ids);
     tagPicGroupInfo pageRecord(int iPage) const;
     void showCurrentPageAgain();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include <utility>
 #include <vector>
 
 namespace vorel::detail {
@@ -21,27 +22,34 @@ inline QModelIndex childAt(const QAbstractItemModel &model, const QModelIndex &p
 /// `visit(const QModelIndex &)` returns true to go on and false to stop the walk; walkPreOrder then returns
 /// false. Row counts are read again after each row, so a visitor may add or remove rows below the node it is
 /// given. The walk keeps its own stack: deep trees cannot overflow the call stack.
-template <typename Visit>
+///
+/// A visitor that may change the model elsewhere (one that emits signals to the host) walks with `Parent` =
+/// QPersistentModelIndex: the walk then follows moved rows and leaves out subtrees that went away. A visitor
+/// that deletes the model must stop the walk.
+template <typename Parent = QModelIndex, typename Visit>
 bool walkPreOrder(const QAbstractItemModel &model, const QModelIndex &root, Visit &&visit)
 {
     struct Frame
     {
-        QModelIndex parent;
+        Parent parent;
         int iNextRow;
+        bool bNode; // a valid index when pushed; one that turned invalid was removed
     };
-    std::vector<Frame> stack{{root, 0}};
+    std::vector<Frame> stack{{Parent(root), 0, root.isValid()}};
     while (!stack.empty()) {
         Frame &frame = stack.back();
-        if (frame.iNextRow >= model.rowCount(frame.parent)) {
+        if ((frame.bNode && !frame.parent.isValid()) || frame.iNextRow >= model.rowCount(frame.parent)) {
             stack.pop_back();
             continue;
         }
         const QModelIndex child = childAt(model, frame.parent, frame.iNextRow++);
         if (!child.isValid())
             continue;
+        // Taken before the visit, which may free what `child` points at.
+        Parent node(child);
         if (!visit(child))
             return false;
-        stack.push_back({child, 0}); // invalidates `frame`
+        stack.push_back({std::move(node), 0, true}); // invalidates `frame`
     }
     return true;
 }

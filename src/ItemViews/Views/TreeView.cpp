@@ -11,6 +11,29 @@ namespace vorel {
 
 using detail::checkStateOf;
 
+namespace {
+
+// Expanding and collapsing signal the host, whose slots may change the model, set another one or delete the
+// view; the walk then stops or leaves out what went away.
+void applyToSubtree(TreeView &view, const QModelIndex &root, void (QTreeView::*apply)(const QModelIndex &))
+{
+    const QPointer<TreeView> guard(&view);
+    const QPointer<QAbstractItemModel> pModel = view.model();
+    const auto stillOn = [&] { return guard && pModel && view.model() == pModel; };
+    const QPersistentModelIndex start(root);
+    if (root.isValid()) {
+        (view.*apply)(root);
+        if (!stillOn() || !start.isValid())
+            return;
+    }
+    detail::walkPreOrder<QPersistentModelIndex>(*pModel, start, [&](const QModelIndex &node) {
+        (view.*apply)(node);
+        return stillOn();
+    });
+}
+
+} // namespace
+
 TreeView::TreeView(QWidget *parent)
     : AbstractItemView(parent)
 {
@@ -170,12 +193,7 @@ void TreeView::ExpandAll(const QModelIndex &index)
     }
     // One layout at the end instead of one per node.
     scheduleDelayedItemsLayout();
-    if (index.isValid())
-        expand(index);
-    detail::walkPreOrder(*model(), index, [this](const QModelIndex &node) {
-        expand(node);
-        return true;
-    });
+    applyToSubtree(*this, index, &QTreeView::expand);
 }
 
 bool TreeView::LaysOutLikeWalk() const
@@ -215,12 +233,7 @@ void TreeView::CollapseAll(const QModelIndex &index)
     if (!model())
         return;
     scheduleDelayedItemsLayout();
-    if (index.isValid())
-        collapse(index);
-    detail::walkPreOrder(*model(), index, [this](const QModelIndex &node) {
-        collapse(node);
-        return true;
-    });
+    applyToSubtree(*this, index, &QTreeView::collapse);
 }
 
 bool TreeView::GetExpandState(ExpandState &state, const QModelIndex &index) const
