@@ -27,10 +27,8 @@ void fillMediaSection(Page *pSection, Page *pPage);
 void fillControlsPage(Page *pPage)
 {
     const std::vector<Section> sections = {
-        {"buttons", "Buttons", fillButtonSection},
-        {"line-edits", "Line edits", fillLineEditSection},
-        {"fields", "Fields", fillFieldSection},
-        {"text", "Text", fillTextSection},
+        {"buttons", "Buttons", fillButtonSection}, {"line-edits", "Line edits", fillLineEditSection},
+        {"fields", "Fields", fillFieldSection},    {"text", "Text", fillTextSection},
         {"media", "Media", fillMediaSection},
     };
 
