@@ -1,6 +1,7 @@
 #include <vorel/Controls/QRWidget.h>
 
 #include <QPainter>
+#include <QPointer>
 
 namespace vorel {
 
@@ -18,8 +19,10 @@ QString QRWidget::text() const
 void QRWidget::setText(const QString &text)
 {
     setString(text);
+    const QPointer<QRWidget> pAlive(this);
     emit textChanged(text);
-    repaint();
+    if (pAlive)
+        repaint();
 }
 
 void QRWidget::paintEvent(QPaintEvent *)

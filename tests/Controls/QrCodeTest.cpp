@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -37,6 +38,7 @@ private slots:
     void widgetPaintsOnlyTheDarkModules();
     void emptyTextGivesAWhiteImage();
     void copiesShareTheSymbol();
+    void survivesDeletionFromATextSlot();
     void refusesUselessSaves_data();
     void refusesUselessSaves();
     void savedSymbolReadsBack_data();
@@ -125,6 +127,18 @@ void QrCodeTest::copiesShareTheSymbol()
     pOriginal.reset();
     QCOMPARE(copy.QRWidth(), 33);
     QVERIFY(!copy.QRCode(66).isNull());
+}
+
+void QrCodeTest::survivesDeletionFromATextSlot()
+{
+    const QPointer<vorel::QRWidget> pCode = new vorel::QRWidget;
+    pCode->resize(100, 100);
+    pCode->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pCode));
+    connect(pCode, &vorel::QRWidget::textChanged, [&] { delete pCode; });
+
+    pCode->setText("rtsp://10.0.0.5/cam3");
+    QVERIFY(!pCode);
 }
 
 void QrCodeTest::refusesUselessSaves_data()

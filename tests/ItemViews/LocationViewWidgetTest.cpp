@@ -3,6 +3,7 @@
 #include <vorel/ItemViews/ItemDataRole.h>
 #include <vorel/ItemViews/LocationViewWidget.h>
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -203,6 +204,20 @@ private Q_SLOTS:
         type("cam");
         QVERIFY(!pView);
         QCOMPARE(m_model.headerData(0, Qt::Horizontal, vorel::HighlightKeywordsRole).toStringList(), QStringList{"c"});
+    }
+
+    void hostMayDeleteTheBoxWhenTheSearchMovesTheCurrentRow()
+    {
+        QPointer<vorel::LocationViewWidget> pBox = new vorel::LocationViewWidget;
+        pBox->SetView(&m_view);
+        QTest::keyClicks(pBox->findChild<QLineEdit *>("m_pFilterLineEdit"), "cam");
+        QCOMPARE(current(), "Parking Cam");
+        const auto connection =
+            connect(m_view.selectionModel(), &QItemSelectionModel::currentChanged, this, [&] { delete pBox.data(); });
+        QTest::mouseClick(pBox->findChild<QWidget *>("m_pSearchBtn"), Qt::LeftButton);
+        disconnect(connection);
+        QVERIFY(!pBox);
+        QCOMPARE(current(), "Gate cam");
     }
 };
 

@@ -95,9 +95,11 @@ void LocationViewWidget::OnSearchNext()
         hit = MatchNext({}, listKeywords, current);
     if (!hit.isValid())
         return;
+    const QPointer<LocationViewWidget> guard(this);
     const QPersistentModelIndex target(hit);
     m_pView->setCurrentIndex(target);
-    if (m_pView && target.isValid())
+    // A host slot on the current change may have deleted the box, the view or the row.
+    if (guard && m_pView && target.isValid())
         m_pView->scrollTo(target, QAbstractItemView::EnsureVisible);
 }
 
