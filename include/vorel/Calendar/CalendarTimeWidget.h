@@ -36,7 +36,7 @@ public:
 
     /// Loads the value that Confirm compares against, and shows it.
     void SetDateTime(const QDateTime &dt);
-    /// Writes the shown date and time into `dt`, keeping its time spec.
+    /// Writes the shown date and time into `dt`, keeping its Qt::TimeSpec.
     void GetDateTime(QDateTime &dt) const;
     void SetDateRange(const QDate &min, const QDate &max);
 
