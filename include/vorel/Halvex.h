@@ -209,6 +209,7 @@
 #include <vorel/Charts/BarWidget.h>
 #include <vorel/Charts/PieChartView.h>
 #include <vorel/Charts/TagEditDialog.h>
+#include <vorel/Charts/TimeSliderData.h>
 #include <vorel/Charts/TimeSliderFilterPopup.h>
 
 // Schedule
