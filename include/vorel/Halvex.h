@@ -207,8 +207,11 @@
 
 // Charts
 #include <vorel/Charts/BarWidget.h>
+#include <vorel/Charts/MultiTimeSlider.h>
 #include <vorel/Charts/PieChartView.h>
+#include <vorel/Charts/SingleTimeSlider.h>
 #include <vorel/Charts/TagEditDialog.h>
+#include <vorel/Charts/TimeSlider.h>
 #include <vorel/Charts/TimeSliderData.h>
 #include <vorel/Charts/TimeSliderFilterPopup.h>
 

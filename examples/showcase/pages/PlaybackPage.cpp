@@ -168,10 +168,17 @@ void addTagCard(Page *pPage)
 
 } // namespace
 
+// In pages/playback/MultiTimeLineCards.cpp: the 16-channel and simplified time lines, side by side in row iRow.
+void addMultiTimeLineCards(Page *pPage, int iRow);
+// In pages/playback/SingleTimeLineCard.cpp: the single-channel time line, row iRow.
+void addSingleTimeLineCard(Page *pPage, int iRow);
+
 void fillPlaybackPage(Page *pPage)
 {
     addFilterCard(pPage);
     addTagCard(pPage);
+    addSingleTimeLineCard(pPage, 1);
+    addMultiTimeLineCards(pPage, 2);
     pPage->grid()->setColumnStretch(0, 1);
     pPage->grid()->setColumnStretch(1, 1);
     pPage->grid()->setRowStretch(1, 1);

@@ -21,6 +21,9 @@ constexpr int kFormMargin = 9;
 constexpr int kFormSpacing = 6;
 constexpr int kButtonMinWidth = 80;
 
+// Queued connections look the level list up by the name that SignalFilter spells.
+[[maybe_unused]] const int g_iLevelListType = qRegisterMetaType<QList<int>>("QList<int>");
+
 PushButton *makeButton(const QString &strText, QWidget *pParent)
 {
     auto *pButton = new PushButton(pParent);

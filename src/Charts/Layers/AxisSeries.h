@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Charts/Engine/ChartSeries.h"
+
+#include <QFont>
+
+namespace vorel {
+
+/// The time axis of a time line: tick marks every m_iStep seconds and "hh:mm" labels on the major ones.
+///
+/// The axis counts plain time_t seconds. Ticks fall on local midnights and on multiples of the step after
+/// them, local in the UTC offset of the moment of drawing (read once per Draw). A day whose offset differs
+/// from today's thus gets truthful but uneven labels: 00:00, 03:00, 05:00 on a spring-forward day.
+/// Draws nothing while the step is -1 or the plot is narrower than 70 pixels.
+class AxisSeries : public ChartSeries
+{
+public:
+    /// utcOffset: the owner's UTC offset in seconds when it was built.
+    explicit AxisSeries(int utcOffset);
+
+    void Recalculate() override;
+    void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
+    int GetType() const override;
+
+    int m_iTextTop = 42;   ///< top of the label boxes
+    int m_iScaleTop = 42;  ///< top of the tick marks
+    int m_iTextHeight = 7; ///< kept for owners; no drawing reads it
+    int m_iTextMargin = 2; ///< kept for owners; no drawing reads it
+    QFont m_fontText;      ///< label font in normal mode: the default font at 7 pt
+    int m_iUtcOffset = 0;  ///< the owner's offset when it was built; ticks follow the offset of each render
+    int m_iTextAlign = 0;  ///< 0 centres a label on its tick, 1 puts it 2 px right of it
+    int m_iLabelEvery = 1; ///< every n-th tick is major and labelled
+
+private:
+    void drawLabel(QPainter &painter, const ChartStyleOption &option, int x, const QString &strText);
+};
+
+} // namespace vorel

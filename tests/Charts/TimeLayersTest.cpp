@@ -1,0 +1,679 @@
+#include "Support/TestMain.h"
+
+#include "Charts/Engine/AxisPanel.h"
+#include "Charts/Engine/ChartStyleOption.h"
+#include "Charts/Layers/SelectRectSeries.h"
+#include "Charts/Layers/TagSeries.h"
+#include "Charts/Layers/TimeRectSeries.h"
+
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+using vorel::TimeRectSeries;
+using Range = vorel::struTimeSliderData::SelectedData;
+
+namespace {
+
+constexpr qint64 kDay = 86400;
+constexpr qint64 kMonday = 1717372800; // 2024-06-03 00:00 UTC
+const QColor kPaper(Qt::white);
+
+// The recorded-time layer drawn the plain way: every rectangle of every shown level in turn, later ones from
+// the pixels mapped at the last recalculation and moved by the pan since, levels in ascending order.
+class PlainTimeRects : public vorel::ChartSeries
+{
+public:
+    struct Item
+    {
+        qint64 begin;
+        int top;
+        qint64 end;
+        int bottom;
+        QBrush brush;
+        int x = 0;
+        int width = 0;
+    };
+
+    void add(qint64 begin, int top, qint64 end, int bottom, const QBrush &brush, int level)
+    {
+        m_levels[level].append({begin, top, end, bottom, brush});
+        m_bDirty = true;
+    }
+
+    void removeLevel(int level)
+    {
+        if (m_levels.contains(level)) {
+            m_levels[level].clear();
+            m_bDirty = true;
+        }
+    }
+
+    void Recalculate() override
+    {
+        for (QVector<Item> &items : m_levels) {
+            for (Item &item : items) {
+                item.x = XToPixel(item.begin);
+                item.width = XToPixel(item.end) - item.x + 1;
+            }
+        }
+    }
+
+    void Draw(QPainter *pPainter, vorel::ChartStyleOption *) override
+    {
+        m_iBandTop = m_iBandBottom = -1;
+        const AxisWindow w = Window();
+        for (auto it = m_levels.cbegin(); it != m_levels.cend(); ++it) {
+            if (!m_listShow.contains(-1) && !m_listShow.contains(it.key()))
+                continue;
+            bool bFirst = true;
+            int ref = 0;
+            int refX = 0;
+            for (const Item &item : it.value()) {
+                const int height = item.bottom - item.top;
+                if (bFirst) {
+                    if (!w.Overlaps(item.begin, item.end))
+                        continue;
+                    bFirst = false;
+                    m_iBandTop = m_bValueMapped ? YToPixel(item.top) : item.top;
+                    m_iBandBottom = m_bValueMapped ? YToPixel(item.bottom) : item.bottom;
+                    ref = XToPixel(item.begin);
+                    refX = item.x;
+                    pPainter->fillRect(
+                        QRect(QPoint(XToPixel(std::max<double>(item.begin, w.dMin)), m_iBandTop),
+                              QPoint(XToPixel(std::min<double>(item.end, w.dMax)), m_iBandTop + height - 1)),
+                        item.brush);
+                    continue;
+                }
+                const int x1 = ref + (item.x - refX);
+                const int x2 = x1 + item.width - 1;
+                if (x1 <= w.iMaxPx && x2 >= w.iMinPx)
+                    pPainter->fillRect(QRect(QPoint(std::max(x1, w.iMinPx), m_iBandTop),
+                                             QPoint(std::min(x2, w.iMaxPx), m_iBandTop + height - 1)),
+                                       item.brush);
+            }
+        }
+    }
+
+    int GetType() const override { return 3; }
+
+    QMap<int, QVector<Item>> m_levels;
+    QList<int> m_listShow{-1};
+    bool m_bValueMapped = false;
+    int m_iBandTop = -1;
+    int m_iBandBottom = -1;
+};
+
+// A panel with a 10-pixel margin on both sides and a unit-scale vertical axis, as the multi-channel view has.
+struct Chart
+{
+    explicit Chart(QSize size, double dMin = kMonday, double dMax = kMonday + kDay)
+        : m_size(size)
+    {
+        panel.SetPlotRect(10, 0, size.width() - 20, size.height());
+        panel.SetViewRect(QRect(QPoint(), size));
+        panel.m_axisY.SetReversed(false);
+        panel.m_axisY.m_bAutoScale = false;
+        panel.m_axisY.SetRange(0, size.height());
+        panel.m_axisX.SetRange(dMin, dMax);
+    }
+
+    QImage paint(const std::function<void(QPainter &)> &setUp = {})
+    {
+        QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(kPaper);
+        QPainter painter(&image);
+        if (setUp)
+            setUp(painter);
+        panel.Paint(&painter, &option);
+        return image;
+    }
+
+    template <typename Series>
+    Series *add()
+    {
+        auto *pSeries = new Series;
+        panel.AddSeries(pSeries);
+        return pSeries;
+    }
+
+    vorel::AxisPanel panel;
+    vorel::ChartStyleOption option;
+    QSize m_size;
+};
+
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+        }
+    }
+    return QString();
+}
+
+// The columns of row y painted in colour, as "left-right" runs.
+QString runsOf(const QImage &image, int y, const QColor &colour)
+{
+    QStringList runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != colour)
+            continue;
+        const int left = x;
+        while (x + 1 < image.width() && image.pixelColor(x + 1, y) == colour)
+            ++x;
+        runs << QStringLiteral("%1-%2").arg(left).arg(x);
+    }
+    return runs.join(' ');
+}
+
+// The same random rows in the fast layer and in the plain one, changed and painted step by step.
+class TwinCharts
+{
+public:
+    explicit TwinCharts(quint32 seed)
+        : m_random(seed)
+    {
+        for (int row = 0; row < kRows; ++row) {
+            auto *pFast = m_fast.add<TimeRectSeries>();
+            auto *pPlain = m_plain.add<PlainTimeRects>();
+            pFast->m_bValueMapped = pPlain->m_bValueMapped = row > 0;
+            m_rows.append({pFast, pPlain});
+            const int levels = 1 + bounded(4);
+            for (int i = 0; i < levels; ++i)
+                fillLevel(row, bounded(9) - 2);
+        }
+    }
+
+    // One random change of data, levels, window, scroll or plot.
+    QString change()
+    {
+        switch (bounded(10)) {
+        case 0:
+            fillLevel(bounded(kRows), bounded(9) - 2);
+            return "more segments";
+        case 1: {
+            const int row = bounded(kRows);
+            const int level = bounded(9) - 2;
+            m_rows[row].first->RemoveLevel(level);
+            m_rows[row].second->removeLevel(level);
+            return "level removed";
+        }
+        case 2: {
+            QList<int> shown;
+            for (int level = -2; level < 7; ++level) {
+                if (bounded(3) == 0)
+                    shown << level;
+            }
+            const int row = bounded(kRows);
+            m_rows[row].first->SetShowLevels(shown);
+            m_rows[row].second->m_listShow = shown;
+            return "levels filtered";
+        }
+        case 3: {
+            const double dWidth = m_fast.panel.m_axisX.m_dMax - m_fast.panel.m_axisX.m_dMin;
+            const double dCentre = m_fast.panel.m_axisX.m_dMin + dWidth / 2;
+            const double dNewWidth = std::clamp(dWidth * (0.2 + 2 * m_random.generateDouble()), 60.0, 3.0 * kDay);
+            setWindow(dCentre - dNewWidth / 2, dCentre + dNewWidth / 2);
+            return "zoomed";
+        }
+        case 4: {
+            const int top = bounded(160) - 40;
+            const int height = 40 + bounded(200);
+            for (Chart *pChart : {&m_fast, &m_plain})
+                pChart->panel.m_axisY.SetRange(top, top + height);
+            return "scrolled";
+        }
+        case 5: {
+            const int left = 5 + bounded(20);
+            const int width = 300 + bounded(80);
+            for (Chart *pChart : {&m_fast, &m_plain})
+                pChart->panel.SetPlotRect(left, 0, width, 120);
+            return "plot resized";
+        }
+        case 6: {
+            // Eight seconds a pixel from a whole second: every fourth second of a segment lies on a half pixel.
+            const double dMin = std::round(m_fast.panel.m_axisX.m_dMin);
+            setWindow(dMin, dMin + 8.0 * m_fast.panel.GetPlotWidth());
+            return "snapped to half pixels";
+        }
+        default: {
+            // Pans keep the width, in whole or in fractional seconds.
+            const double dWidth = m_fast.panel.m_axisX.m_dMax - m_fast.panel.m_axisX.m_dMin;
+            double dShift = (m_random.generateDouble() - 0.5) * dWidth;
+            if (bounded(2))
+                dShift = std::round(dShift);
+            setWindow(m_fast.panel.m_axisX.m_dMin + dShift, m_fast.panel.m_axisX.m_dMax + dShift);
+            return "panned";
+        }
+        }
+    }
+
+    // Paints both with one of the painter set-ups that forbid or allow merged fills.
+    QString compare()
+    {
+        const int setUp = bounded(4);
+        const auto prepare = [setUp](QPainter &painter) {
+            if (setUp == 1)
+                painter.setOpacity(0.6);
+            if (setUp == 2) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(0.5, 0.5);
+            }
+            if (setUp == 3)
+                painter.translate(3, -7);
+        };
+        const QImage fast = m_fast.paint(prepare);
+        const QImage plain = m_plain.paint(prepare);
+        for (int row = 0; row < kRows; ++row) {
+            const auto [pFast, pPlain] = m_rows.at(row);
+            if (pFast->BandTop() != pPlain->m_iBandTop || pFast->BandBottom() != pPlain->m_iBandBottom)
+                return QStringLiteral("row %1 band %2-%3 instead of %4-%5")
+                    .arg(row)
+                    .arg(pFast->BandTop())
+                    .arg(pFast->BandBottom())
+                    .arg(pPlain->m_iBandTop)
+                    .arg(pPlain->m_iBandBottom);
+        }
+        const QString strDiff = firstDifference(fast, plain);
+        return strDiff.isEmpty() ? QString() : QStringLiteral("painter set-up %1, %2").arg(setUp).arg(strDiff);
+    }
+
+private:
+    static constexpr int kRows = 4;
+
+    int bounded(int n) { return int(m_random.bounded(quint32(n))); }
+
+    QBrush randomBrush(const QColor &usual)
+    {
+        switch (bounded(20)) {
+        case 0:
+            return QColor(200, 40, 40, 120);
+        case 1:
+            return QBrush(Qt::darkGreen, Qt::Dense4Pattern);
+        case 2:
+            return QColor(40, 40, 200);
+        default:
+            return usual;
+        }
+    }
+
+    // A level of segments: mostly in time order, short, dense and overlapping, in the level's colour with a
+    // few other brushes; or scattered at random, some reversed and some decades away.
+    void fillLevel(int row, int level)
+    {
+        const QColor usual = QColor::fromHsv(bounded(360), 200, 180);
+        const int count = 20 + bounded(400);
+        const int top = 6 + row * 28;
+        const bool bScattered = bounded(4) == 0;
+        qint64 begin = kMonday - kDay / 2 + bounded(kDay);
+        qint64 end = begin;
+        for (int i = 0; i < count; ++i) {
+            int bottom = top + 14;
+            if (bounded(30) == 0)
+                bottom = top + bounded(20) - 4;
+            if (bScattered) {
+                begin = kMonday - kDay + bounded(3 * kDay);
+                end = begin + bounded(7200) - 600;
+                if (bounded(40) == 0)
+                    begin = bounded(2) ? qint64(1) << 40 : -(qint64(1) << 33);
+            } else {
+                begin += bounded(bounded(3) ? 120 : 3000);
+                end = std::max(end, begin + bounded(bounded(3) ? 300 : 2400));
+            }
+            const QBrush brush = randomBrush(usual);
+            m_rows[row].first->AddTimeRect(begin, top, end, bottom, brush, level);
+            m_rows[row].second->add(begin, top, end, bottom, brush, level);
+        }
+    }
+
+    void setWindow(double dMin, double dMax)
+    {
+        for (Chart *pChart : {&m_fast, &m_plain})
+            pChart->panel.m_axisX.SetRange(dMin, dMax);
+    }
+
+    QRandomGenerator m_random;
+    Chart m_fast{QSize(400, 120)};
+    Chart m_plain{QSize(400, 120)};
+    QVector<std::pair<TimeRectSeries *, PlainTimeRects *>> m_rows;
+};
+
+} // namespace
+
+class TimeLayersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fastDrawGivesThePixelsOfPlainDrawing();
+    void showsLevelsInAscendingOrder_data();
+    void showsLevelsInAscendingOrder();
+    void clipsSegmentsToTheWindow();
+    void pannedSegmentsStayOnTheirTimes();
+    void keepsGapsOfOnePixel();
+    void drawsFarTimesAndKeepsOffScreenBands();
+    void trimsRangesToRecordedTime_data();
+    void trimsRangesToRecordedTime();
+    void findsRowsByBoundaries_data();
+    void findsRowsByBoundaries();
+    void keepsMarqueeRangesOfOneRow();
+    void paintsSelectionAndVisibleMarquee();
+    void keysTagsByTheirBegin();
+};
+
+void TimeLayersTest::fastDrawGivesThePixelsOfPlainDrawing()
+{
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        TwinCharts charts(seed);
+        QString strStep = "first paint";
+        for (int step = 0; step < 60; ++step) {
+            const QString strFault = charts.compare();
+            QVERIFY2(
+                strFault.isEmpty(),
+                qPrintable(QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(strStep, strFault)));
+            strStep = charts.change();
+        }
+    }
+}
+
+void TimeLayersTest::showsLevelsInAscendingOrder_data()
+{
+    QTest::addColumn<QList<int>>("addOrder");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QColor>("expected");
+
+    // Level n is painted in colour n over the same span.
+    QTest::newRow("added low to high") << QList<int>{1, 2, 3} << QList<int>{-1} << QColor(Qt::blue);
+    QTest::newRow("added high to low") << QList<int>{3, 2, 1} << QList<int>{-1} << QColor(Qt::blue);
+    QTest::newRow("levels 1 and 2 hide 3") << QList<int>{3, 1, 2} << QList<int>{1, 2} << QColor(Qt::green);
+    QTest::newRow("-1 among others shows all") << QList<int>{1, 3, 2} << QList<int>{-1, 1, 2} << QColor(Qt::blue);
+    QTest::newRow("only level 1") << QList<int>{2, 1, 3} << QList<int>{1} << QColor(Qt::red);
+    QTest::newRow("no level") << QList<int>{1, 2, 3} << QList<int>{} << kPaper;
+}
+
+void TimeLayersTest::showsLevelsInAscendingOrder()
+{
+    QFETCH(QList<int>, addOrder);
+    QFETCH(QList<int>, shown);
+    QFETCH(QColor, expected);
+
+    const QMap<int, QColor> colours{{1, Qt::red}, {2, Qt::green}, {3, Qt::blue}};
+    Chart chart(QSize(200, 40));
+    auto *pRects = chart.add<TimeRectSeries>();
+    for (int level : addOrder)
+        pRects->AddTimeRect(kMonday + 3600, 10, kMonday + 7200, 20, colours[level], level);
+    pRects->SetShowLevels(shown);
+    QCOMPARE(chart.paint().pixelColor(20, 15), expected);
+}
+
+void TimeLayersTest::clipsSegmentsToTheWindow()
+{
+    // Plot 10 to 209, one pixel per 432 seconds.
+    Chart chart(QSize(220, 30));
+    auto *pRects = chart.add<TimeRectSeries>();
+    pRects->AddTimeRect(kMonday - 3600, 2, kMonday + 2 * kDay, 6, QColor(Qt::red), 0);
+    pRects->AddTimeRect(kMonday - 7200, 10, kMonday, 14, QColor(Qt::blue), 1);
+    pRects->AddTimeRect(kMonday + kDay + 1, 40, kMonday + kDay + 3600, 44, QColor(Qt::blue), 2);
+    const QImage image = chart.paint();
+    QCOMPARE(runsOf(image, 3, Qt::red), QString("10-210"));
+    // Ending exactly at the window's start still counts; beginning after its end does not.
+    QCOMPARE(runsOf(image, 11, Qt::blue), QString("10-10"));
+    QCOMPARE(pRects->BandTop(), 10);
+    QCOMPARE(pRects->BandBottom(), 14);
+    QVERIFY(pRects->IsInBand(QPoint(0, 14)));
+    QVERIFY(!pRects->IsInBand(QPoint(0, 15)));
+}
+
+void TimeLayersTest::pannedSegmentsStayOnTheirTimes()
+{
+    Chart chart(QSize(320, 20), kMonday, kMonday + 3600);
+    auto *pRects = chart.add<TimeRectSeries>();
+    pRects->AddTimeRect(kMonday + 600, 0, kMonday + 1200, 10, QColor(Qt::red), 0);
+    pRects->AddTimeRect(kMonday + 2400, 0, kMonday + 3000, 10, QColor(Qt::red), 0);
+    chart.paint();
+    for (const double dShift : {-977.5, 313.0, 1500.25}) {
+        chart.panel.m_axisX.SetRange(kMonday + dShift, kMonday + 3600 + dShift);
+        const QImage image = chart.paint();
+        QStringList expected;
+        for (qint64 begin : {kMonday + 600, kMonday + 2400}) {
+            const int x = chart.panel.m_axisX.ValueToPixel(double(begin));
+            if (x >= 10 && x <= 310)
+                expected << QString::number(x);
+        }
+        QStringList lefts;
+        for (const QString &run : runsOf(image, 5, Qt::red).split(' ', Qt::SkipEmptyParts))
+            lefts << run.section('-', 0, 0);
+        QCOMPARE(lefts.size(), expected.size());
+        for (int i = 0; i < lefts.size(); ++i)
+            QVERIFY2(std::abs(lefts[i].toInt() - expected[i].toInt()) <= 1, qPrintable(lefts.join(',')));
+    }
+}
+
+void TimeLayersTest::keepsGapsOfOnePixel()
+{
+    // Plot 10 to 109 over 800 s: eight seconds a pixel, so 36 s lies on a half pixel and rounds up to 15.
+    Chart chart(QSize(120, 20), 0, 800);
+    auto *pRects = chart.add<TimeRectSeries>();
+    for (const auto &[begin, end] : {std::pair(0, 20), std::pair(8, 20), std::pair(36, 60)})
+        pRects->AddTimeRect(begin, 0, end, 10, QColor(Qt::red), 0);
+    QCOMPARE(runsOf(chart.paint(), 5, Qt::red), QString("10-13 15-18"));
+    chart.panel.m_axisX.SetRange(-8, 792);
+    QCOMPARE(runsOf(chart.paint(), 5, Qt::red), QString("11-14 16-19"));
+}
+
+void TimeLayersTest::drawsFarTimesAndKeepsOffScreenBands()
+{
+    struct Scroll
+    {
+        int iMin;
+        QString strRows; // the pixel rows painted red
+    };
+    // 2040-06-01 and 1969-12-31, beyond 32 bits and below zero.
+    for (const qint64 day : {qint64(2222121600), qint64(-kDay)}) {
+        Chart chart(QSize(220, 60), double(day), double(day + kDay));
+        auto *pRects = chart.add<TimeRectSeries>();
+        pRects->m_bValueMapped = true;
+        pRects->AddTimeRect(day + kDay / 2, 20, day + kDay / 2 + 4320, 30, QColor(Qt::red), 0);
+        // Scrolled so far that the row touches the last pixel row, the first, or neither.
+        for (const Scroll &scroll :
+             {Scroll{0, "20-29"}, Scroll{-39, "59-59"}, Scroll{29, "0-0"}, Scroll{30, ""}, Scroll{100, ""}}) {
+            chart.panel.m_axisY.SetRange(scroll.iMin, scroll.iMin + 60);
+            const QImage image = chart.paint();
+            QCOMPARE(runsOf(image.transformed(QTransform(0, 1, 1, 0, 0, 0)), 115, Qt::red), scroll.strRows);
+            if (!scroll.strRows.isEmpty())
+                QCOMPARE(runsOf(image, scroll.strRows.section('-', 0, 0).toInt(), Qt::red), QString("110-120"));
+            // A row out of sight keeps its band for hit tests.
+            QCOMPARE(pRects->BandTop(), 20 - scroll.iMin);
+            QCOMPARE(pRects->BandBottom(), 30 - scroll.iMin);
+            QVERIFY(pRects->IsInBand(QPoint(0, 25 - scroll.iMin)));
+            QVERIFY(!pRects->IsInBand(QPoint(0, 31 - scroll.iMin)));
+        }
+    }
+}
+
+void TimeLayersTest::trimsRangesToRecordedTime_data()
+{
+    QTest::addColumn<QList<QList<qint64>>>("rects"); // level, begin, end
+    QTest::addColumn<qint64>("begin");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QString>("expected");
+
+    const QList<QList<qint64>> two{{0, 100, 200}, {0, 300, 400}};
+    QTest::newRow("both ends recorded") << two << qint64(150) << qint64(350) << "150..350";
+    QTest::newRow("in the gap") << two << qint64(210) << qint64(290) << "none";
+    QTest::newRow("begin in the gap") << two << qint64(210) << qint64(350) << "300..350";
+    QTest::newRow("end in the gap") << two << qint64(150) << qint64(250) << "150..200";
+    QTest::newRow("around everything") << two << qint64(0) << qint64(500) << "100..400";
+    // Over all levels whatever their order; an emptied level or one without later segments changes nothing.
+    const QList<QList<qint64>> levels{{5, 300, 400}, {2, 100, 120}, {7, 500, 600}, {7, 140, 160}};
+    QTest::newRow("several unsorted levels") << levels << qint64(130) << qint64(450) << "140..400";
+    QTest::newRow("only a late level") << levels << qint64(410) << qint64(700) << "500..600";
+    QTest::newRow("before 1970") << QList<QList<qint64>>{{1, -500, -100}} << qint64(-1000) << qint64(-300)
+                                 << "-500..-300";
+    QTest::newRow("no segments") << QList<QList<qint64>>{} << qint64(0) << qint64(10) << "none";
+}
+
+void TimeLayersTest::trimsRangesToRecordedTime()
+{
+    QFETCH(QList<QList<qint64>>, rects);
+    QFETCH(qint64, begin);
+    QFETCH(qint64, end);
+    QFETCH(QString, expected);
+
+    TimeRectSeries series;
+    series.AddTimeRect(900, 0, 950, 1, QColor(Qt::red), 9);
+    series.RemoveLevel(9);
+    for (const QList<qint64> &rect : rects)
+        series.AddTimeRect(rect[1], 0, rect[2], 1, QColor(Qt::red), int(rect[0]));
+    qint64 outBegin = -1;
+    qint64 outEnd = -1;
+    const bool bValid = series.GetValidRange(begin, end, outBegin, outEnd);
+    QCOMPARE(bValid, expected != "none");
+    QCOMPARE(series.IntersectsRange(begin, end), bValid);
+    QCOMPARE(bValid ? QStringLiteral("%1..%2").arg(outBegin).arg(outEnd) : QString("none"), expected);
+}
+
+void TimeLayersTest::findsRowsByBoundaries_data()
+{
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("above the rows") << 0 << 49 << -1;
+    QTest::newRow("top of row 0") << 0 << 50 << 0;
+    QTest::newRow("shared edge goes up") << 0 << 74 << 0;
+    QTest::newRow("row 2") << 0 << 100 << 2;
+    QTest::newRow("bottom edge") << 0 << 122 << 2;
+    QTest::newRow("below the rows") << 0 << 123 << -1;
+    QTest::newRow("scrolled by a row") << 24 << 60 << 1;
+}
+
+void TimeLayersTest::findsRowsByBoundaries()
+{
+    QFETCH(int, scroll);
+    QFETCH(int, y);
+    QFETCH(int, row);
+
+    Chart chart(QSize(200, 200));
+    chart.panel.m_axisY.SetRange(scroll, scroll + 200);
+    chart.paint();
+    auto *pSelect = chart.add<vorel::SelectRectSeries>();
+    QCOMPARE(pSelect->RowAt(QPoint(0, y)), -1);
+    for (int i = 0; i <= 3; ++i)
+        pSelect->AddPoint(0, 50 + 24 * i);
+    QCOMPARE(pSelect->RowAt(QPoint(0, y)), row);
+    pSelect->SetSelectedRow(7);
+    pSelect->SelectRowAt(QPoint(0, y));
+    QCOMPARE(pSelect->GetSelectedRow(), row < 0 ? 7 : row);
+}
+
+void TimeLayersTest::keepsMarqueeRangesOfOneRow()
+{
+    vorel::SelectRectSeries select;
+    select.SetSelectedRow(2);
+    uint uRow = 0;
+    QList<Range> ranges{{1, 2}};
+    select.GetSelectedRanges(uRow, ranges);
+    QCOMPARE(uRow, 0xFFFFFFFFu);
+    QVERIFY(ranges.isEmpty());
+
+    select.AddSelectedRange(1, 500, 200);
+    select.AddSelectedRange(1, 600, 700);
+    select.GetSelectedRanges(uRow, ranges);
+    QCOMPARE(uRow, 1u);
+    QCOMPARE(ranges.size(), 2);
+    QCOMPARE(ranges[0].begin, 200.0);
+    QCOMPARE(ranges[0].end, 500.0);
+    QCOMPARE(ranges[1].begin, 600.0);
+
+    select.ClearRangesOfRow(0);
+    QCOMPARE(select.GetMarqueeRow(), 1);
+    select.ClearRangesOfRow(1);
+    QCOMPARE(select.GetMarqueeRow(), -1);
+    select.GetSelectedRanges(uRow, ranges);
+    QVERIFY(ranges.isEmpty());
+    QCOMPARE(select.GetSelectedRow(), 2);
+}
+
+void TimeLayersTest::paintsSelectionAndVisibleMarquee()
+{
+    // Plot 10 to 109 over 1000 s: one pixel per 10 s.
+    Chart chart(QSize(120, 100), 0, 1000);
+    chart.option.m_colorSelectGridLine = Qt::blue;
+    chart.option.m_colorSelectRect = Qt::red;
+    chart.option.m_dSelectRectOpacity = 1;
+    auto *pSelect = chart.add<vorel::SelectRectSeries>();
+    for (int i = 0; i <= 2; ++i)
+        pSelect->AddPoint(0, 10 + 24 * i);
+    pSelect->SetSelectedRow(0);
+    pSelect->AddSelectedRange(1, -300, 200);
+    pSelect->AddSelectedRange(1, 500, 503);
+
+    QImage image = chart.paint();
+    QCOMPARE(runsOf(image, 10, Qt::blue), QString("0-119"));
+    QCOMPARE(runsOf(image, 20, Qt::blue), QString("0-0 119-119"));
+    QCOMPARE(runsOf(image, 34, Qt::blue), QString("0-119"));
+    QCOMPARE(runsOf(image, 40, Qt::red), QString(""));
+
+    chart.option.m_bOpenSelectRect = true;
+    image = chart.paint();
+    // From the window's start, one pixel short at the right; a range within one pixel leaves nothing.
+    QCOMPARE(runsOf(image, 35, Qt::red), QString("10-29"));
+    QCOMPARE(runsOf(image, 56, Qt::red), QString("10-29"));
+    QCOMPARE(runsOf(image, 57, Qt::red), QString());
+}
+
+void TimeLayersTest::keysTagsByTheirBegin()
+{
+    // Plot 10 to 209 over 2000 s: one pixel per 10 s.
+    Chart chart(QSize(220, 60), 1000, 3000);
+    chart.option.m_colorTag = Qt::red;
+    auto *pTags = chart.add<vorel::TagSeries>();
+    pTags->AddTag(500, 30, 1050, 40, "Gate opened");
+    pTags->AddTag(1100, 30, 1200, 40, "Too close for an icon");
+    pTags->AddTag(2000, 30, 2000, 40, "Parcel left");
+
+    QImage image = chart.paint();
+    QCOMPARE(runsOf(image, 35, Qt::red), QString("10-14 20-29 110-110"));
+    qint64 key = 0;
+    QVERIFY2(!pTags->TagAt(QPoint(15, 15), key), "no pixmap, no icon");
+
+    QPixmap icon(18, 18);
+    icon.fill(Qt::blue);
+    chart.option.m_pixTag = icon;
+    image = chart.paint();
+    QCOMPARE(image.pixelColor(12, 12), QColor(Qt::blue));
+
+    struct Hit
+    {
+        QPoint pt;
+        qint64 key;
+    };
+    // The first tag begins before the window, yet its icon answers with its begin.
+    for (const Hit &hit :
+         {Hit{{10, 10}, 500}, Hit{{27, 27}, 500}, Hit{{32, 15}, 0}, Hit{{110, 10}, 2000}, Hit{{128, 10}, 0}}) {
+        key = 0;
+        QCOMPARE(pTags->TagAt(hit.pt, key), hit.key != 0);
+        QCOMPARE(key, hit.key);
+    }
+    QCOMPARE(pTags->TagText(500), QString("Gate opened"));
+    pTags->RemoveTag(500);
+    QCOMPARE(pTags->TagText(500), QString());
+    QCOMPARE(pTags->TagText(1100), QString("Too close for an icon"));
+    pTags->RemoveTag(1234);
+    pTags->Clear();
+    QVERIFY(!pTags->TagAt(QPoint(110, 10), key));
+    QCOMPARE(runsOf(chart.paint(), 35, Qt::red), QString());
+}
+
+HALVEX_TEST_MAIN(TimeLayersTest)
+#include "TimeLayersTest.moc"
