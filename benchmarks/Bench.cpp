@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <limits>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace bench {
 namespace {
@@ -29,6 +36,7 @@ struct Case
     double dTarget;
     Side ours;
     Side baseline;
+    int iRepetitions = kRepetitions;
 };
 
 std::deque<Case> &allCases()
@@ -51,12 +59,12 @@ void measure(benchmark::State &state, Side *pSide)
     }
 }
 
-void schedule(const std::string &strName, Side *pSide)
+void schedule(const std::string &strName, Side *pSide, int iRepetitions)
 {
     benchmark::RegisterBenchmark(strName.c_str(), measure, pSide)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(kRepetitions);
+        ->Repetitions(iRepetitions);
 }
 
 /// The table of ratios takes the place of the usual report.
@@ -88,6 +96,24 @@ bool printRow(const Case &item)
     return bMet && strFailure.empty();
 }
 
+// A "VmRSS:"-style field of the process status, in bytes; 0 where the system has none.
+double statusBytes(const char *szField)
+{
+    std::FILE *pFile = std::fopen("/proc/self/status", "r");
+    if (!pFile)
+        return 0;
+    double dKiB = 0;
+    char szLine[256];
+    while (std::fgets(szLine, sizeof szLine, pFile)) {
+        if (std::strncmp(szLine, szField, std::strlen(szField)) == 0) {
+            dKiB = std::atof(szLine + std::strlen(szField));
+            break;
+        }
+    }
+    std::fclose(pFile);
+    return dKiB * 1024;
+}
+
 void dropPlatformNotices(QtMsgType, const QMessageLogContext &, const QString &strMessage)
 {
     if (!strMessage.startsWith("This plugin does not support"))
@@ -115,8 +141,8 @@ int runCases(char *szProgram, const std::string &strPrefix)
     bool bAllMet = true;
     for (Case *pCase : chosen) {
         benchmark::ClearRegisteredBenchmarks();
-        schedule(pCase->strName, &pCase->ours);
-        schedule(pCase->strName + " (baseline)", &pCase->baseline);
+        schedule(pCase->strName, &pCase->ours, pCase->iRepetitions);
+        schedule(pCase->strName + " (baseline)", &pCase->baseline, pCase->iRepetitions);
         SilentReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         bAllMet &= printRow(*pCase);
@@ -126,6 +152,24 @@ int runCases(char *szProgram, const std::string &strPrefix)
 }
 
 } // namespace
+
+PeakMemory::PeakMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    // Writing 5 starts the high-water mark again from the present size.
+    if (std::FILE *pFile = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", pFile);
+        std::fclose(pFile);
+    }
+    m_dStart = statusBytes("VmRSS:");
+}
+
+double PeakMemory::bytes() const
+{
+    return std::max(0.0, statusBytes("VmHWM:") - m_dStart);
+}
 
 void Run::time(const std::function<void()> &work)
 {
@@ -149,9 +193,9 @@ void Run::check(bool bHappened, const char *szWhat)
         m_strFailure = szWhat;
 }
 
-Comparison::Comparison(const char *szName, double dTarget, Workload ours, Workload baseline)
+Comparison::Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRepetitions)
 {
-    allCases().push_back({szName, dTarget, {std::move(ours)}, {std::move(baseline)}});
+    allCases().push_back({szName, dTarget, {std::move(ours)}, {std::move(baseline)}, std::max(iRepetitions, 1)});
 }
 
 Linear::Linear(const char *szName, int iSize, const std::function<void(Run &, int)> &workload)

@@ -33,10 +33,11 @@ private:
 
 using Workload = std::function<void(Run &)>;
 
-/// Registers a case, named "Area/what it does", that may cost at most dTarget times its baseline.
+/// Registers a case, named "Area/what it does", that may cost at most dTarget times its baseline. A workload
+/// that takes seconds may ask for fewer runs of each side.
 struct Comparison
 {
-    Comparison(const char *szName, double dTarget, Workload ours, Workload baseline);
+    Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRepetitions = 7);
 };
 
 /// Registers a case in which twice the data may take at most 2.5 times as long.
@@ -47,5 +48,18 @@ struct Linear
 
 /// Lets posted events, and the paints they ask for, happen.
 void flushEvents();
+
+/// The resident memory of the process at its highest since construction, counted from where it stood then.
+/// Memory the allocator has kept for reuse is handed back first, so that it doesn't hide the growth.
+class PeakMemory
+{
+public:
+    PeakMemory();
+
+    double bytes() const;
+
+private:
+    double m_dStart = 0;
+};
 
 } // namespace bench

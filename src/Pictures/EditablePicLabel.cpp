@@ -54,7 +54,7 @@ void EditablePicLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPixmap(rect(), m_pixPicture);
+    drawPicture(painter, rect());
     painter.setPen(QPen(QColor(255, 0, 0, 255), 1));
     for (const QPolygon &stroke : qAsConst(m_strokes))
         painter.drawPolyline(stroke);

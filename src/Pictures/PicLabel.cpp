@@ -2,6 +2,7 @@
 #include <vorel/Pictures/PicLabel.h>
 
 #include "Common/LiteralText.h"
+#include "Pictures/LazyPicture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -44,11 +45,7 @@ PicLabel::PicLabel(int iLeft, int iTop, int iRight, int iBottom, QWidget *parent
     , m_iTop(iTop)
     , m_iRight(iRight)
     , m_iBottom(iBottom)
-    , m_pCheckBox(new QCheckBox(this))
-{
-    m_pCheckBox->hide();
-    connect(m_pCheckBox, &QCheckBox::stateChanged, this, &PicLabel::SignalPicCheckStateChanged);
-}
+{}
 
 PicLabel::~PicLabel() = default;
 
@@ -59,13 +56,14 @@ void PicLabel::PutPicture(unsigned int uLsh, QString strPath)
     if (!strFile.isEmpty()) {
         m_strPicPath = strPath;
         m_pixPicture = QPixmap();
-        m_pixPicture.load(strFile);
+        m_pFilePicture = std::make_unique<detail::LazyPicture>(strFile);
     }
     update();
 }
 
 void PicLabel::PutPicture(const QPixmap &pixmap)
 {
+    m_pFilePicture.reset();
     m_pixPicture = pixmap;
     if (!pixmap.isNull())
         resize(pixmap.size());
@@ -89,7 +87,8 @@ void PicLabel::SetSelected(bool bSelected)
 void PicLabel::SetCheckBoxVisible(bool bVisible)
 {
     m_bCheckBoxVisible = bVisible;
-    m_pCheckBox->setVisible(bVisible);
+    if (bVisible || m_pCheckBox)
+        checkBox()->setVisible(bVisible);
 }
 
 bool PicLabel::GetCheckBoxVisible()
@@ -99,12 +98,24 @@ bool PicLabel::GetCheckBoxVisible()
 
 void PicLabel::SetChckBoxState(bool bChecked)
 {
-    m_pCheckBox->setChecked(bChecked);
+    if (bChecked || m_pCheckBox)
+        checkBox()->setChecked(bChecked);
 }
 
 bool PicLabel::GetChckBoxState()
 {
-    return m_pCheckBox->isChecked();
+    return m_pCheckBox && m_pCheckBox->isChecked();
+}
+
+// A page holds hundreds of tiles that mostly never show their check box, so it is made when first needed.
+QCheckBox *PicLabel::checkBox()
+{
+    if (!m_pCheckBox) {
+        m_pCheckBox = new QCheckBox(this);
+        m_pCheckBox->hide();
+        connect(m_pCheckBox, &QCheckBox::stateChanged, this, &PicLabel::SignalPicCheckStateChanged);
+    }
+    return m_pCheckBox;
 }
 
 void PicLabel::SetTips(const QString &strTips)
@@ -127,7 +138,16 @@ void PicLabel::SetText(const QString &strText)
 
 QPixmap PicLabel::GetPixmap()
 {
-    return m_pixPicture;
+    return m_pFilePicture ? m_pFilePicture->full() : m_pixPicture;
+}
+
+void PicLabel::drawPicture(QPainter &painter, const QRect &rect)
+{
+    // A file's copy already has the rectangle's size, so it is drawn as it stands.
+    if (m_pFilePicture)
+        painter.drawPixmap(rect.topLeft(), m_pFilePicture->scaled(rect.size()));
+    else if (!m_pixPicture.isNull())
+        painter.drawPixmap(rect, m_pixPicture);
 }
 
 QColor PicLabel::GetSelColor() const
@@ -175,9 +195,10 @@ void PicLabel::paintEvent(QPaintEvent *pEvent)
     if (m_bCheckBoxVisible)
         m_pCheckBox->move(m_iLeft, h - 15 - m_iTop - m_iBottom);
 
-    const QPixmap pixShown = m_bAnimating ? QPixmap(kImportStream) : m_pixPicture;
-    if (!pixShown.isNull())
-        painter.drawPixmap(rcPicture, pixShown);
+    if (m_bAnimating)
+        painter.drawPixmap(rcPicture, QPixmap(kImportStream));
+    else
+        drawPicture(painter, rcPicture);
     if (m_bAnimating)
         painter.drawPixmap(QRect(w - kAnimationSide, h - kAnimationSide, kAnimationSide, kAnimationSide),
                            m_pixAnimationFrame);

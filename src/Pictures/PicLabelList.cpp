@@ -9,6 +9,7 @@
 #include <QGridLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace vorel {
 
@@ -53,9 +54,11 @@ unsigned int PicLabelList::appendPic(tagPicLabelInfo *pInfo, int iIndex)
     pInfo->uLsh = ++m_uLastLsh;
     iIndex = std::min(iIndex, int(m_listPics.size()));
     m_listPics.insert(iIndex, pInfo);
+    m_vecIds.insert(iIndex, pInfo->uLsh);
     if (iIndex < m_listPics.size() - 1)
         m_iWalkHint = -1;
     m_hashById.insert(pInfo->uLsh, pInfo);
+    m_iPicsWithPath += !pInfo->strPath.isEmpty();
     indexPath(pInfo, iIndex);
     if (m_pModel)
         m_pModel->AddItem(pInfo->uLsh, new DataItem);
@@ -135,6 +138,7 @@ bool PicLabelList::UpdatePic(unsigned int uLsh, const QString &strPath)
     tagPicLabelInfo *pInfo = findOrLog(uLsh);
     if (!pInfo)
         return false;
+    m_iPicsWithPath += int(!strPath.isEmpty()) - int(!pInfo->strPath.isEmpty());
     pInfo->strPath = strPath;
     pInfo->bPixmapGiven = false;
     rebuildPathIndex();
@@ -158,14 +162,29 @@ void PicLabelList::SetLabelTips(const QList<QString> &tips)
     }
 }
 
-void PicLabelList::removePics(const QSet<unsigned int> &ids)
+// One pass that keeps the order of the rest. Ids never pass the last one given out, so a bit per id tells the
+// pictures that go more cheaply than a hash lookup per picture.
+void PicLabelList::removePics(const QList<unsigned int> &ids)
 {
-    QList<tagPicLabelInfo *> removed;
-    QSet<QString> orphanedPaths;
-    const auto itEnd = std::stable_partition(m_listPics.begin(), m_listPics.end(),
-                                             [&](const tagPicLabelInfo *pInfo) { return !ids.contains(pInfo->uLsh); });
-    for (auto it = itEnd; it != m_listPics.end(); ++it) {
-        tagPicLabelInfo *pInfo = *it;
+    std::vector<bool> going(size_t(m_uLastLsh) + 1, false);
+    for (unsigned int uLsh : ids) {
+        if (uLsh <= m_uLastLsh)
+            going[uLsh] = true;
+    }
+    // Without pictures that share a path, no kept picture can take over the path of one that goes.
+    const bool bSharedPaths = m_iPicsWithPath > m_hashByPath.size();
+    QStringList orphanedPaths;
+    int iKept = 0;
+    for (int i = 0; i < m_vecIds.size(); ++i) {
+        const unsigned int uLsh = m_vecIds.at(i);
+        if (!going[uLsh]) {
+            m_vecIds[iKept] = uLsh;
+            m_listPics[iKept++] = m_listPics.at(i);
+            continue;
+        }
+        going[uLsh] = false;
+        tagPicLabelInfo *pInfo = m_listPics.at(i);
+        m_iPicsWithPath -= !pInfo->strPath.isEmpty();
         OnPicRemoved(pInfo->uLsh);
         if (m_pModel)
             m_pModel->DelItem(pInfo->uLsh);
@@ -173,20 +192,28 @@ void PicLabelList::removePics(const QSet<unsigned int> &ids)
         const auto itPath = m_hashByPath.find(pInfo->strPath);
         if (itPath != m_hashByPath.end() && itPath.value() == pInfo->uLsh) {
             m_hashByPath.erase(itPath);
-            orphanedPaths.insert(pInfo->strPath);
+            if (bSharedPaths)
+                orphanedPaths << pInfo->strPath;
         }
-        removed << pInfo;
+        delete pInfo;
     }
-    m_listPics.erase(itEnd, m_listPics.end());
+    m_listPics.erase(m_listPics.begin() + iKept, m_listPics.end());
+    m_vecIds.resize(iKept);
     m_iWalkHint = -1;
-    // A path whose first picture went may still have others: the next one in order takes its place.
-    if (!orphanedPaths.isEmpty()) {
+    // A path whose first picture went may still have others: the next one in order takes its place. When every
+    // kept picture with a path is still indexed, no kept picture shares a path that went.
+    if (!orphanedPaths.isEmpty() && m_iPicsWithPath > m_hashByPath.size()) {
+        QSet<QString> unindexed(orphanedPaths.cbegin(), orphanedPaths.cend());
         for (const tagPicLabelInfo *pInfo : qAsConst(m_listPics)) {
-            if (orphanedPaths.remove(pInfo->strPath))
+            if (unindexed.remove(pInfo->strPath))
                 m_hashByPath.insert(pInfo->strPath, pInfo->uLsh);
         }
     }
-    qDeleteAll(removed);
+    // What is still marked named no picture.
+    for (unsigned int uLsh : ids) {
+        if (uLsh > m_uLastLsh || going[uLsh])
+            findOrLog(uLsh);
+    }
 }
 
 bool PicLabelList::DelPics(unsigned int uLsh)
@@ -203,12 +230,7 @@ bool PicLabelList::DelPics(QList<unsigned int> ids)
 {
     if (ids.isEmpty())
         return true;
-    QSet<unsigned int> known;
-    for (unsigned int uLsh : qAsConst(ids)) {
-        if (findOrLog(uLsh))
-            known.insert(uLsh);
-    }
-    removePics(known);
+    removePics(ids);
     ClearAllPics();
     DoPaging();
     return true;
@@ -220,8 +242,10 @@ bool PicLabelList::DelAllPics()
         OnPicRemoved(pInfo->uLsh);
     qDeleteAll(m_listPics);
     m_listPics.clear();
+    m_vecIds.clear();
     m_hashById.clear();
     m_hashByPath.clear();
+    m_iPicsWithPath = 0;
     m_iWalkHint = -1;
     if (m_pModel)
         m_pModel->ClearAll();
@@ -240,14 +264,15 @@ void PicLabelList::OnPicRemoved(unsigned int) {}
 
 int PicLabelList::IsContain(unsigned int uLsh)
 {
-    if (!m_hashById.contains(uLsh))
-        return -1;
-    // Walks with GetNextPicLsh() ask for the neighbour of the last answer.
+    // Walks with GetNextPicLsh() ask for the neighbour of the last answer, which needs no hash lookup.
     for (int iCandidate : {m_iWalkHint, m_iWalkHint + 1}) {
-        if (iCandidate >= 0 && iCandidate < m_listPics.size() && m_listPics.at(iCandidate)->uLsh == uLsh)
+        if (iCandidate >= 0 && iCandidate < m_vecIds.size() && m_vecIds.at(iCandidate) == uLsh)
             return m_iWalkHint = iCandidate;
     }
-    m_iWalkHint = m_listPics.indexOf(m_hashById.value(uLsh));
+    const tagPicLabelInfo *pInfo = m_hashById.value(uLsh, nullptr);
+    if (!pInfo)
+        return -1;
+    m_iWalkHint = m_vecIds.indexOf(pInfo->uLsh);
     return m_iWalkHint;
 }
 
@@ -265,16 +290,16 @@ int PicLabelList::IsContain(const QString &strPath)
 
 unsigned int PicLabelList::GetFirstPicLsh()
 {
-    return m_listPics.isEmpty() ? kNoPicture : m_listPics.first()->uLsh;
+    return m_vecIds.isEmpty() ? kNoPicture : m_vecIds.first();
 }
 
 unsigned int PicLabelList::GetNextPicLsh(unsigned int uLsh)
 {
     const int iIndex = IsContain(uLsh);
-    if (iIndex < 0 || iIndex + 1 >= m_listPics.size())
+    if (iIndex < 0 || iIndex + 1 >= m_vecIds.size())
         return kNoPicture;
     m_iWalkHint = iIndex + 1;
-    return m_listPics.at(iIndex + 1)->uLsh;
+    return m_vecIds.at(iIndex + 1);
 }
 
 } // namespace vorel

@@ -6,7 +6,10 @@
 #include <vorel/Pictures/PicLabel.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +25,17 @@ QByteArray pngOf(const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A busy picture whose every pixel differs from its neighbours, so that any other scaling shows.
+QImage busyPicture(int iWidth, int iHeight)
+{
+    QImage image(iWidth, iHeight, QImage::Format_RGB32);
+    for (int y = 0; y < iHeight; ++y) {
+        for (int x = 0; x < iWidth; ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y * 3) % 256, ((x ^ y) * 5) % 256));
+    }
+    return image;
 }
 
 bool showsAt(QWidget &widget, QPoint pos, const QColor &colour)
@@ -41,6 +55,9 @@ private Q_SLOTS:
     void drawsACaptionUnderASquare();
     void loadsPictures_data();
     void loadsPictures();
+    void drawsFilesAsTheirDecodedPictures_data();
+    void drawsFilesAsTheirDecodedPictures();
+    void keepsTheFileAsItWasPut();
     void captionBecomesAPlainTip();
     void relaysTheCheckBox();
     void animationHidesThePicture();
@@ -120,6 +137,72 @@ void PicLabelTest::loadsPictures()
     else
         QVERIFY(tile.GetPixmap().isNull());
     tile.grab();
+}
+
+void PicLabelTest::drawsFilesAsTheirDecodedPictures_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("tileSize");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("editable");
+
+    QTest::newRow("jpeg, shrunk") << "JPG" << QSize(61, 47) << "" << false;
+    QTest::newRow("png, enlarged") << "PNG" << QSize(300, 200) << "" << false;
+    QTest::newRow("jpeg under a caption") << "JPG" << QSize(100, 96) << "Gate 2" << false;
+    QTest::newRow("jpeg to draw on") << "JPG" << QSize(90, 70) << "" << true;
+}
+
+// A file's picture is decoded late and only a scaled copy is kept: the tile must look exactly as it does when
+// it is given the decoded picture and scales it while painting.
+void PicLabelTest::drawsFilesAsTheirDecodedPictures()
+{
+    QFETCH(QString, format);
+    QFETCH(QSize, tileSize);
+    QFETCH(QString, caption);
+    QFETCH(bool, editable);
+
+    const QString strFile = m_dir.filePath("captures/busy." + format.toLower());
+    QVERIFY(busyPicture(173, 119).save(strFile, qPrintable(format)));
+    auto makeTile = [&]() -> std::unique_ptr<vorel::PicLabel> {
+        if (editable)
+            return std::make_unique<vorel::EditablePicLabel>(nullptr);
+        return std::make_unique<vorel::PicLabel>();
+    };
+    const auto pLazy = makeTile();
+    pLazy->PutPicture(3, strFile);
+    const auto pEager = makeTile();
+    pEager->PutPicture(QPixmap(strFile));
+    for (vorel::PicLabel *pTile : {pLazy.get(), pEager.get()}) {
+        pTile->resize(tileSize);
+        pTile->SetText(caption);
+    }
+    QCOMPARE(pLazy->grab().toImage(), pEager->grab().toImage());
+    QCOMPARE(pLazy->GetPixmap().toImage(), QImage(strFile).convertToFormat(QImage::Format_RGB32));
+}
+
+void PicLabelTest::keepsTheFileAsItWasPut()
+{
+    const QString strFile = m_dir.filePath("captures/replaced.png");
+    support::writeFile(strFile, pngOf(kCaptureColour));
+    vorel::PicLabel before;
+    before.resize(30, 30);
+    before.PutPicture(1, strFile);
+    QVERIFY(showsAt(before, {10, 10}, kCaptureColour));
+
+    // Another size, so that the new file cannot pass for the old one even within the same millisecond.
+    QImage replacement(24, 24, QImage::Format_RGB32);
+    replacement.fill(Qt::red);
+    QVERIFY(replacement.save(strFile, "PNG"));
+    vorel::PicLabel after;
+    after.resize(30, 30);
+    after.PutPicture(2, strFile);
+    QVERIFY(QFile::remove(strFile));
+
+    QVERIFY(showsAt(after, {10, 10}, Qt::red));
+    QCOMPARE(after.GetPixmap().size(), QSize(24, 24));
+    before.resize(40, 40);
+    QVERIFY(showsAt(before, {30, 30}, kCaptureColour));
+    QCOMPARE(before.GetPixmap().size(), QSize(20, 20));
 }
 
 void PicLabelTest::captionBecomesAPlainTip()

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QSet>
+#include <QVector>
 
 class QGridLayout;
 
@@ -171,15 +172,18 @@ private:
     unsigned int appendPic(tagPicLabelInfo *pInfo, int iIndex);
     void indexPath(tagPicLabelInfo *pInfo, int iIndex);
     void rebuildPathIndex();
-    void removePics(const QSet<unsigned int> &ids);
+    void removePics(const QList<unsigned int> &ids);
     tagPicGroupInfo pageRecord(int iPage) const;
     void showCurrentPageAgain();
     QList<unsigned int> collect(bool (PicBaseLabel::*test)(), PicDataModel *pOut);
     void selectBand(const QPoint &pos, bool bCtrl);
 
     QList<tagPicLabelInfo *> m_listPics;
+    /// The ids of m_listPics in the same order, so that walks and removals read no records.
+    QVector<unsigned int> m_vecIds;
     QHash<unsigned int, tagPicLabelInfo *> m_hashById;
     QHash<QString, unsigned int> m_hashByPath;
+    int m_iPicsWithPath = 0;
     int m_iWalkHint = -1;
     Layout m_layout;
     QList<PicBaseLabel *> m_listSelected;
