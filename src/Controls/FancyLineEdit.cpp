@@ -10,6 +10,9 @@
 namespace vorel {
 namespace {
 
+// Hosts connect by string and may queue: the signal spells the type without its namespace.
+[[maybe_unused]] const int g_iSideType = qRegisterMetaType<FancyLineEdit::Side>("FancyLineEdit::Side");
+
 // Room beside a side pixmap, and the least room that the Oxygen style needs for its rounded frame.
 constexpr int pixmapPadding = 8;
 constexpr int oxygenMargin = 24;
@@ -53,8 +56,6 @@ FancyLineEdit::FancyLineEdit(QWidget *parent)
     : LineEdit(parent)
     , d(new FancyLineEditPrivate(this))
 {
-    // Hosts connect by string and may queue: the signal spells the type without its namespace.
-    qRegisterMetaType<FancyLineEdit::Side>("FancyLineEdit::Side");
     ensurePolished();
     UpdateMargins();
     connect(this, &QLineEdit::textChanged, this, &FancyLineEdit::OnCheckButtons);

@@ -6,12 +6,19 @@
 #include <vorel/Common/ShareTools.h>
 
 namespace vorel {
+namespace {
+
+// The state slots spell their argument with the namespace; queued calls look it up by that name.
+[[maybe_unused]] const int g_iButtonStateType =
+    qRegisterMetaType<MultiStatePushButton::State>("vorel::MultiStatePushButton::State");
+[[maybe_unused]] const int g_iLineEditStateType =
+    qRegisterMetaType<MultiStateLineEdit::State>("vorel::MultiStateLineEdit::State");
+
+} // namespace
 
 MultiStatePushButton::MultiStatePushButton(QWidget *parent)
     : QPushButton(parent)
-{
-    qRegisterMetaType<State>("vorel::MultiStatePushButton::State");
-}
+{}
 
 void MultiStatePushButton::setButtonState(vorel::MultiStatePushButton::State _state)
 {
@@ -43,9 +50,7 @@ QString MultiStatePushButton::getStringFromEnum(State eState) const
 
 MultiStateLineEdit::MultiStateLineEdit(QWidget *parent)
     : LineEdit(parent)
-{
-    qRegisterMetaType<State>("vorel::MultiStateLineEdit::State");
-}
+{}
 
 void MultiStateLineEdit::setLineEditState(vorel::MultiStateLineEdit::State _state)
 {

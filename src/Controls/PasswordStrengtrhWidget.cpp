@@ -38,18 +38,14 @@ int filledThirds(int iStrength)
     }
 }
 
-void registerEnums()
-{
-    // Queued connections look the argument types up by the names that the signal signatures spell.
-    static const bool bRegistered = [] {
-        qRegisterMetaType<Bar::PasswordStrength>("PasswordStrengtrhWidget::PasswordStrength");
-        qRegisterMetaType<Bar::PasswordStrength>("PasswordStrength");
-        qRegisterMetaType<Bar::DisplayMode>("PasswordStrengtrhWidget::DisplayMode");
-        qRegisterMetaType<Bar::DisplayMode>("DisplayMode");
-        return true;
-    }();
-    Q_UNUSED(bRegistered)
-}
+// Queued connections look the argument types up by the names that the signal signatures spell.
+[[maybe_unused]] const bool g_bEnumTypes = [] {
+    qRegisterMetaType<Bar::PasswordStrength>("PasswordStrengtrhWidget::PasswordStrength");
+    qRegisterMetaType<Bar::PasswordStrength>("PasswordStrength");
+    qRegisterMetaType<Bar::DisplayMode>("PasswordStrengtrhWidget::DisplayMode");
+    qRegisterMetaType<Bar::DisplayMode>("DisplayMode");
+    return true;
+}();
 
 /// Every write is reported, also one that leaves the value as it was; none repaints.
 template <typename T>
@@ -63,9 +59,7 @@ void storeAndReport(Bar *pBar, T &value, T newValue, void (Bar::*changed)(T))
 
 PasswordStrengtrhWidget::PasswordStrengtrhWidget(QWidget *parent)
     : Widget(parent)
-{
-    registerEnums();
-}
+{}
 
 PasswordStrengtrhWidget::PasswordStrengtrhWidget(QColor lowLevel, QColor weak, QColor medium, QColor strong,
                                                  PasswordStrength strength, DisplayMode mode, QWidget *parent)
@@ -76,9 +70,7 @@ PasswordStrengtrhWidget::PasswordStrengtrhWidget(QColor lowLevel, QColor weak, Q
     , m_colorStrong(strong)
     , m_passwordStrength(strength)
     , m_displayMode(mode)
-{
-    registerEnums();
-}
+{}
 
 PasswordStrengtrhWidget::~PasswordStrengtrhWidget() = default;
 

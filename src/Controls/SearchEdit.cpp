@@ -11,13 +11,14 @@ namespace {
 
 constexpr int frameHeight = 28;
 
+// So that hosts may queue layoutDirectionChanged().
+[[maybe_unused]] const int g_iDirectionType = qRegisterMetaType<Qt::LayoutDirection>("Qt::LayoutDirection");
+
 } // namespace
 
 SearchEdit::SearchEdit(QWidget *parent)
     : QFrame(parent)
 {
-    // So that hosts may queue layoutDirectionChanged().
-    qRegisterMetaType<Qt::LayoutDirection>("Qt::LayoutDirection");
     if (objectName().isEmpty())
         setObjectName("SearchEdit");
     m_pLayout = new QHBoxLayout(this);

@@ -6,6 +6,12 @@
 #include <vorel/Common/ShareTools.h>
 
 namespace vorel {
+namespace {
+
+// addCustomButton() is a slot, so hosts may queue a call to it.
+[[maybe_unused]] const int g_iButtonType = qRegisterMetaType<QAbstractButton *>("QAbstractButton*");
+
+} // namespace
 
 struct BaseTitle::Form : Ui::BaseTitle
 {

@@ -102,6 +102,8 @@ private slots:
     void pagerTurnsThePages();
     void resizeRetagsAndKeepsThePage_data();
     void resizeRetagsAndKeepsThePage();
+    void cellBeingEditedLeavesThePage_data();
+    void cellBeingEditedLeavesThePage();
     void viewLowerThanARowKeepsThePaging();
     void emptyModelHasNoPages();
     void pageFilterMatchesTheWholeTag();
@@ -185,6 +187,51 @@ void MultiPageTreeViewTest::resizeRetagsAndKeepsThePage()
     QCOMPARE(tagRuns(*pModel), tags);
     QCOMPARE(paged.pPage->text(), label);
     QCOMPARE(paged.shownRows(), rows);
+}
+
+void MultiPageTreeViewTest::cellBeingEditedLeavesThePage_data()
+{
+    QTest::addColumn<bool>("turnPage");
+    QTest::addColumn<QString>("tags");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("smaller pages") << false << "Page001:9 Page002:9 Page003:7"
+                                   << "Cam 009..Cam 017";
+    QTest::newRow("next page") << true << "Page001:10 Page002:10 Page003:5"
+                               << "Cam 020..Cam 024";
+}
+
+// The view used to commit the open editor while the filter was still taking its row away, and the filter's
+// mapping broke: a warning, then memory errors at the next write to the model.
+void MultiPageTreeViewTest::cellBeingEditedLeavesThePage()
+{
+    QFETCH(bool, turnPage);
+    QFETCH(QString, tags);
+    QFETCH(QString, rows);
+
+    auto pModel = recordings(25);
+    PagedView paged;
+    paged.view.SetModel(pModel.get());
+    paged.show(30 + 10 * kRowHeight);
+    paged.goTo(2);
+    const QModelIndex lastShown = paged.pTree->model()->index(9, 0);
+    QCOMPARE(lastShown.data().toString(), "Cam 019");
+    paged.pTree->setCurrentIndex(lastShown);
+    paged.pTree->edit(lastShown);
+    auto *pEditor = qobject_cast<QLineEdit *>(paged.pTree->indexWidget(lastShown));
+    QVERIFY(pEditor);
+    pEditor->setText("Gate 4");
+
+    if (turnPage)
+        paged.goTo(3);
+    else
+        paged.setTreeHeight(30 + 9 * kRowHeight);
+    QCOMPARE(pModel->item(19)->text(), "Gate 4");
+    QCOMPARE(tagRuns(*pModel), tags);
+    QCOMPARE(paged.shownRows(), rows);
+    pModel->setData(pModel->index(24, 0), "Page001", vorel::PageTagRole);
+    pModel->setData(pModel->index(17, 0), "Page001", vorel::PageTagRole);
+    QCOMPARE(paged.pTree->model()->rowCount(), turnPage ? 4 : 8);
 }
 
 void MultiPageTreeViewTest::viewLowerThanARowKeepsThePaging()

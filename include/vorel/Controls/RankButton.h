@@ -39,7 +39,6 @@ protected:
     virtual void initStyleOption(QStyleOptionButton *option) const;
 
 private:
-    QRect segmentRect(int iSegment) const;
     int segmentAt(QPoint pos) const;
 
     int m_iRankCount = 3;

@@ -56,7 +56,6 @@ protected:
 
 private:
     int shownSegments() const;
-    QRect segmentRect(int iSegment) const;
     void fixWidth(int iCount);
 
     DrawType m_eDrawType = DrawCurrent;

@@ -44,7 +44,7 @@ public:
     /// row of the host's own it writes the copy.
     bool SetSourceData(const QModelIndex &index, const QVariant &value, int role);
 
-signals:
+Q_SIGNALS:
     void SignalModelAboutToBeInserted(QStandardItemModel *pModel);
     void SignalModelInserted(QStandardItemModel *pModel);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <Qt>
 
 namespace vorel {
@@ -74,3 +75,5 @@ enum ItemDataRole : int {
 };
 
 } // namespace vorel
+
+Q_DECLARE_METATYPE(vorel::ItemDataRole)

@@ -20,7 +20,7 @@ namespace vorel {
 /// page, through a filter proxy that the view owns. A model that refuses those writes therefore shows no row.
 /// The rows are paged again when the view is resized, when the tree's style changes and after a sort; rows
 /// inserted or removed in between, and the total, wait for that. The current page stays across pagings, at
-/// most the new count.
+/// most the new count. A cell being edited is written to the model before a paging or a page turn.
 ///
 /// With sorting enabled, a header click sorts the host's model itself (and the proxy by the sort role) and
 /// pages it again, so that page 1 holds the first rows of the new order. SetModel() pages at once only while

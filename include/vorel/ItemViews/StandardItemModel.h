@@ -24,11 +24,11 @@ public:
     /// Emits SignalRemoveKeyRole for every write of an invalid value, also when the write itself fails.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-signals:
+Q_SIGNALS:
     /// A role of the cell was set to an invalid value. dataChanged alone does not say which role went.
     void SignalRemoveKeyRole(const QModelIndex &miIndex, int iRole);
 
-public slots:
+public Q_SLOTS:
     /// Removes every top-level row with its children; columns and header data stay.
     void OnRemoveAllRows();
 };

@@ -81,8 +81,6 @@ private:
     void SetCustomLayoutBtnText();
     void LayoutCustomLayoutBtn();
 
-    QToolButton *makeButton(const QString &strIcon, int iHeight);
-
     WidgetLayoutMgr *m_pLayoutMgr = nullptr;
     QLabel *m_pStanderdLabel = nullptr;
     QLabel *m_pWideLabel = nullptr;

@@ -5,6 +5,12 @@
 #include "ItemViews/Models/CombinationModelPrivate.h"
 
 namespace vorel {
+namespace {
+
+// The insertion signals name the sub-model; hosts may queue them.
+[[maybe_unused]] const int g_iSubModelType = qRegisterMetaType<QStandardItemModel *>("QStandardItemModel*");
+
+} // namespace
 
 CombinationModel::CombinationModel(QObject *parent)
     : StandardItemModel(parent)

@@ -146,6 +146,7 @@ int MultiPageTreeView::rowHeight()
 // Shows the rows tagged with the current page, the whole tag and nothing longer.
 void MultiPageTreeView::showPage()
 {
+    m_pForm->m_pTreeView->finishEditing();
     const QString strPattern = QLatin1Char('^') + QRegExp::escape(detail::pageTagText(m_uiCurPage)) + QLatin1Char('$');
     m_pProxyModel->setFilterRegExp(QRegExp(strPattern, Qt::CaseInsensitive, QRegExp::RegExp));
     m_pForm->m_pLabelCurPage->setText(QStringLiteral("%1/%2").arg(m_uiCurPage).arg(m_uiPageCount));

@@ -1,6 +1,7 @@
 #include "ItemViews/Paging/PageTreeView.h"
 
 #include <QHeaderView>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -26,6 +27,19 @@ int PageTreeView::headerHeight() const
 {
     // The header gets this height at the view's next layout; asking the hint also works before the first show.
     return isHeaderHidden() ? 0 : header()->sizeHint().height();
+}
+
+void PageTreeView::finishEditing()
+{
+    if (state() != EditingState)
+        return;
+    const QPersistentModelIndex current = currentIndex();
+    const QPointer<QWidget> pEditor = indexWidget(current);
+    if (!pEditor)
+        return;
+    commitData(pEditor);
+    if (pEditor && indexWidget(current) == pEditor)
+        closeEditor(pEditor, QAbstractItemDelegate::NoHint);
 }
 
 } // namespace vorel::detail

@@ -16,6 +16,11 @@ public:
 
     /// The height that the header takes above the rows: 0 while it is hidden.
     int headerHeight() const;
+
+    /// Writes the editor open on the current cell to the model and closes it. Call it before rows leave the
+    /// view: the view would otherwise commit that editor while the proxy is still taking the row away, and the
+    /// proxy would handle the write as a second removal of the same row.
+    void finishEditing();
 };
 
 } // namespace vorel::detail

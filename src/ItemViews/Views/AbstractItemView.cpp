@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kAutoFitDelayMs = 50;
 
+// Queued connections look the argument types up by the names that the signatures spell; the header view's
+// signals carry the check state too.
+[[maybe_unused]] const int g_iCheckStateType = qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
+[[maybe_unused]] const int g_iRoleType = qRegisterMetaType<ItemDataRole>("vorel::ItemDataRole");
+
 } // namespace
 
 AbstractItemView::AbstractItemView(QWidget *parent)

@@ -9,6 +9,12 @@
 #include <QToolTip>
 
 namespace vorel {
+namespace {
+
+// The event slots of the delegates name their view; hosts may queue a call to them.
+[[maybe_unused]] const int g_iViewType = qRegisterMetaType<QAbstractItemView *>("QAbstractItemView*");
+
+} // namespace
 
 StyleOptionViewItemV5::StyleOptionViewItemV5(const QStyleOptionViewItem &other)
     : QStyleOptionViewItem(other)

@@ -1,0 +1,28 @@
+# halvex_write_exported_classes(<include dir> <classes file> <headers file>)
+# Writes, for the public headers under <include dir>/vorel, one line "HALVEX_CLASS(Name)" for each class they
+# export, after a line "HALVEX_NAMESPACE(Name)" for each namespace inside vorel that holds some, and one #include
+# line for each header. A check that includes both covers the headers that exist when the project is configured,
+# Halvex.h or not.
+function(halvex_write_exported_classes includeDir classesFile headersFile)
+    file(GLOB_RECURSE headers RELATIVE ${includeDir} CONFIGURE_DEPENDS ${includeDir}/vorel/*/*.h)
+    list(SORT headers)
+    set(namespaces "")
+    set(classes "")
+    set(includes "")
+    foreach(header IN LISTS headers)
+        string(APPEND includes "#include <${header}>\n")
+        file(STRINGS ${includeDir}/${header} declarations REGEX "^(class|struct) HALVEX_EXPORT [A-Za-z_0-9]+")
+        file(STRINGS ${includeDir}/${header} inner REGEX "^namespace [A-Za-z_0-9]+ {")
+        list(FILTER inner EXCLUDE REGEX "^namespace (vorel|detail|Ui) ")
+        foreach(namespace IN LISTS inner)
+            string(REGEX REPLACE "^namespace ([A-Za-z_0-9]+).*" "HALVEX_NAMESPACE(\\1)\n" namespace "${namespace}")
+            string(APPEND namespaces "${namespace}")
+        endforeach()
+        foreach(declaration IN LISTS declarations)
+            string(REGEX REPLACE "^(class|struct) HALVEX_EXPORT ([A-Za-z_0-9]+).*" "\\2" class "${declaration}")
+            string(APPEND classes "HALVEX_CLASS(${class})\n")
+        endforeach()
+    endforeach()
+    file(CONFIGURE OUTPUT ${classesFile} CONTENT "${namespaces}${classes}")
+    file(CONFIGURE OUTPUT ${headersFile} CONTENT "${includes}")
+endfunction()
