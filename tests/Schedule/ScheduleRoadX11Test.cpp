@@ -30,9 +30,24 @@ void clickAt(QPoint global)
                        << "1");
 }
 
-QPoint centreOf(QWidget *pWidget)
+/// Clicks the middle of a widget, aiming relative to its window as the X server has placed it. Once the window manager
+/// has framed a new window, Qt may keep its place as 0,0, the place inside the frame.
+void clickOn(QWidget *pWidget)
 {
-    return pWidget->mapToGlobal(pWidget->rect().center());
+    const QPoint inWindow = pWidget->mapTo(pWidget->window(), pWidget->rect().center());
+    xdo({"mousemove", "--window", QString::number(pWidget->window()->winId()), "--sync", QString::number(inWindow.x()),
+         QString::number(inWindow.y()), "click", "1"});
+}
+
+/// Closes a modal dialog that a missed click left open, so that the test fails instead of waiting for ever.
+void expectClosed(QDialog *pModal)
+{
+    const QPointer<QDialog> pGuard(pModal);
+    if (QTest::qWaitFor([&] { return !pGuard || !pGuard->isVisible(); }, 10000))
+        return;
+    pModal->reject();
+    if (!QTest::currentTestFailed())
+        QFAIL("The modal dialog stayed open");
 }
 
 QPoint onDay(vorel::GraphicsView *pView, int iX)
@@ -56,7 +71,7 @@ void drawOn(vorel::GraphicsView *pView, int iFromX, int iToX)
 /// field moving on to the minutes by itself.
 void typeTime(QTimeEdit *pEdit, const QString &strTime)
 {
-    clickAt(centreOf(pEdit));
+    clickOn(pEdit);
     QTRY_VERIFY(pEdit->hasFocus());
     xdo({"key", "Home", "shift+Right", "shift+Right", "type", "--delay", "20", QString(strTime).remove(':')});
     QTRY_COMPARE(pEdit->text(), strTime);
@@ -120,13 +135,17 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
 
     // Confirm asks whether to keep the changed custom week as a template; the user agrees.
     QString strQuestion;
-    support::NextModal question([&](QWidget *pModal) {
+    const auto agree = [&](vorel::BaseDialog *pModal) {
         strQuestion = pModal->findChild<QLabel *>("m_pInfoLabel")->text();
         QTRY_VERIFY(pModal->isActiveWindow());
-        clickAt(centreOf(static_cast<vorel::BaseDialog *>(pModal)->getConfirmButtom()));
+        clickOn(pModal->getConfirmButtom());
+    };
+    support::NextModal question([&](QWidget *pModal) {
+        agree(static_cast<vorel::BaseDialog *>(pModal));
+        expectClosed(static_cast<QDialog *>(pModal));
     });
     QSignalSpy saved(&dialog, &vorel::ScheduleWidget::SignalSaveTemplateModified);
-    clickAt(centreOf(dialog.getConfirmButtom()));
+    clickOn(dialog.getConfirmButtom());
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(strQuestion, "Customized template was modified, do you want to save as schedule template?");
     QCOMPARE(week::toastText(), "The customized template has been saved as Night watch.");
