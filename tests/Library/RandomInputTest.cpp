@@ -6,7 +6,9 @@
 #include "PublicHeaders.inc"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDrag>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QThread>
@@ -85,8 +87,10 @@ private:
         }
         if (QWidget *pPopup = QApplication::activePopupWidget())
             pPopup->close();
-        // A drag runs a loop that ends on a key or a release; Escape cancels it.
+        // A drag runs a loop that ends on a key or a release; Escape cancels it. A text drag without a focus
+        // window hears no key, so it is cancelled outright.
         if (++m_iNestedTicks % 20 == 0) {
+            QDrag::cancel();
             if (QWindow *pWindow = QGuiApplication::focusWindow())
                 QTest::keyClick(pWindow, Qt::Key_Escape);
             else if (QWidget *pFocus = QApplication::focusWidget())
@@ -237,14 +241,49 @@ void collectWidget(QStringList &names, const char *szName)
         names << QString::fromLatin1(szName);
 }
 
+QtMessageHandler g_nextHandler = nullptr;
+
+// Qt unmaps a window that is resized to 0 x 0 and maps it again at the next size. Under X11 the hands resize
+// faster than the window manager answers, and Qt's xcb plugin then reports its own bookkeeping.
+void dropRemapNotice(QtMsgType type, const QMessageLogContext &context, const QString &strMessage)
+{
+    if (qstrcmp(context.category, "qt.qpa.xcb") == 0 && strMessage.contains("setNetWmStateOnUnmappedWindow"))
+        return;
+    g_nextHandler(type, context, strMessage);
+}
+
+/// Takes the links that the hands click, so that no file manager or browser starts outside the test.
+class LinkSink : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &) {}
+};
+
 } // namespace
 
 class RandomInputTest : public QObject
 {
     Q_OBJECT
 
+    LinkSink m_links;
+
 private slots:
-    void initTestCase() { qInfo("random input: seed %u, %d steps a widget", baseSeed(), stepsPerWidget()); }
+    void initTestCase()
+    {
+        qInfo("random input: seed %u, %d steps a widget", baseSeed(), stepsPerWidget());
+        for (const char *szScheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(szScheme, &m_links, "open");
+        g_nextHandler = qInstallMessageHandler(dropRemapNotice);
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char *szScheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(szScheme);
+        qInstallMessageHandler(g_nextHandler);
+    }
 
     void everyExportedWidgetIsDriven()
     {

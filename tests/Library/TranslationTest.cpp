@@ -13,6 +13,7 @@
 #include <vorel/Schedule/ScheduleFrame.h>
 #include <vorel/Schedule/ScheduleWidget.h>
 #include <vorel/SplitLayout/CustomLayoutEdit.h>
+#include <vorel/SplitLayout/SelectCutNum.h>
 #include <vorel/Windows/BaseTitle.h>
 
 #include <QTranslator>
@@ -43,6 +44,13 @@ template <typename T>
 QWidget *makeWithoutParent()
 {
     return new T(nullptr);
+}
+
+QWidget *makePicker()
+{
+    auto *pPicker = new vorel::SelectCutNum(nullptr, nullptr);
+    pPicker->UpdateBtnText();
+    return pPicker;
 }
 
 QWidget *makeWeekWithHoliday()
@@ -119,6 +127,9 @@ void TranslationTest::widgetsShowTextsOfTheirContexts_data()
     row("week grid", &makeWeekWithHoliday, "text", "vorel::ScheduleFrame|Holiday");
     row("template dialog", &make<vorel::ScheduleWidget>, "windowTitle", "vorel::ScheduleWidget|Templates Management");
     row("layout editor", &make<vorel::CustomLayoutEdit>, "windowTitle", "CustomLayoutEdit|Edit Custom Layout");
+    row("layout editor, save", &make<vorel::CustomLayoutEdit>, "text", "CustomLayoutEdit|Save");
+    row("split-type picker", &makePicker, "text", "SelectCutNum|Standard Screen Layout:");
+    row("split-type picker, edit", &makePicker, "text", "SelectCutNum|Edit");
     row("picture frame", &make<vorel::PictureFrame>, "windowTitle", "PictureFrame|Frame");
     row("capture report", &makeWithoutParent<vorel::PrintCaptureDialog>, "windowTitle",
         "vorel::PrintCaptureDialog|Print Capture");
