@@ -70,15 +70,15 @@ CustomLayoutEdit::CustomLayoutEdit(QWidget *parent)
     , m_strFile(GetTargetPathFile(kLayoutFile))
 {
     m_pForm->setupUi(getSetupUiWidget());
-    setTitle(translated("Edit Custom Layout"));
+    setTitle(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Edit Custom Layout")));
     setFixedSize(kDialogSize);
     setCloseButtonVisible(true);
-    setConfirmButtonText(translated("Save"));
+    setConfirmButtonText(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Save")));
     setCancelButtonVisible(false);
     // The form is nearly as wide as the dialog: the shell's default side margins would cut the grid.
     setCenterMargins(kSideMargin, 0, kSideMargin, 0);
 
-    m_pForm->m_pLabelLayoutName->setText(translated("LayoutName") + ':');
+    m_pForm->m_pLabelLayoutName->setText(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "LayoutName")) + ':');
     m_pNameValidator = new RegExpValidator(detail::kLayoutNameMaxBytes, this);
     m_pForm->m_pEdtLayoutName->setValidator(m_pNameValidator);
 

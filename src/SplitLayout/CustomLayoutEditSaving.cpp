@@ -58,7 +58,8 @@ bool CustomLayoutEdit::maybeSave(SavedNotice notice)
         return true;
     const QPointer<CustomLayoutEdit> pGuard(this);
     const int iAnswer = WarningDlg::CheckMessageInfo(
-        translated("Information"), translated("Do you want to save the modified layout settings?"), this);
+        translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Information")),
+        translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Do you want to save the modified layout settings?")), this);
     if (!pGuard)
         return false;
     if (iAnswer != QDialog::Accepted)
@@ -81,13 +82,13 @@ bool CustomLayoutEdit::saveEdited(SavedNotice notice)
     if (!pGuard)
         return false;
     if (notice == SavedNotice::Toast)
-        toast(translated("Saved."), this);
+        toast(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Saved.")), this);
     return true;
 }
 
 void CustomLayoutEdit::tellSaveFailed()
 {
-    toast(translated("Save failed."), this);
+    toast(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Save failed.")), this);
 }
 
 void CustomLayoutEdit::OnConfirmBtnClicked()
@@ -144,7 +145,8 @@ void CustomLayoutEdit::OnRemoveBtnClicked()
         return;
     const QPointer<CustomLayoutEdit> pGuard(this);
     const int iAnswer = WarningDlg::CheckMessageInfo(
-        translated("Information"), translated("Are you sure to delete the selected custom layout?"), this);
+        translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Information")),
+        translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "Are you sure to delete the selected custom layout?")), this);
     if (!pGuard || iAnswer == QDialog::Rejected)
         return;
 

@@ -15,6 +15,14 @@ namespace {
 constexpr QSize kDialogSize(300, 170);
 const char *const kContext = "LayoutNameEdit";
 
+// A name check speaks in the context of the dialog that asks, so lupdate has to find its texts under both.
+const char *const kEmptyName = QT_TRANSLATE_NOOP("LayoutNameEdit", "Name cannot be empty.");
+const char *const kTakenName = QT_TRANSLATE_NOOP("LayoutNameEdit", "Layout name is exist.");
+[[maybe_unused]] const char *const g_editorNameTexts[] = {
+    QT_TRANSLATE_NOOP("CustomLayoutEdit", "Name cannot be empty."),
+    QT_TRANSLATE_NOOP("CustomLayoutEdit", "Layout name is exist."),
+};
+
 } // namespace
 
 QString detail::checkedLayoutName(QLineEdit *pEdit, QWidget *pDialog, const QStringList &takenNames,
@@ -23,9 +31,9 @@ QString detail::checkedLayoutName(QLineEdit *pEdit, QWidget *pDialog, const QStr
     const QString strName = pEdit->text().trimmed();
     const char *szProblem = nullptr;
     if (strName.isEmpty())
-        szProblem = "Name cannot be empty.";
+        szProblem = kEmptyName;
     else if (takenNames.contains(strName))
-        szProblem = "Layout name is exist.";
+        szProblem = kTakenName;
     if (!szProblem)
         return strName;
     pEdit->setFocus();
@@ -43,12 +51,13 @@ LayoutNameEdit::LayoutNameEdit(QStringList usedNames, bool bEditMode, QWidget *p
     m_pForm->setupUi(getSetupUiWidget());
     setFixedSize(kDialogSize);
     setCloseButtonVisible(true);
-    m_pForm->m_pLabelName->setText(QCoreApplication::translate(kContext, "LayoutName") + ':');
+    m_pForm->m_pLabelName->setText(
+        QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LayoutNameEdit", "LayoutName")) + ':');
     m_pForm->m_pNameEdit->setValidator(new RegExpValidator(detail::kLayoutNameMaxBytes, this));
     m_pForm->m_pNameEdit->clear();
     m_pForm->m_pNameEdit->setFocus();
     if (!m_bEditMode)
-        setTitle(QCoreApplication::translate(kContext, "Add Custom Layout"));
+        setTitle(QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LayoutNameEdit", "Add Custom Layout")));
     setConfirmButtonBehavior(false);
     connect(this, &BaseDialog::signalConfirmButtonClicked, this, &LayoutNameEdit::OnSaveName);
 }

@@ -45,6 +45,7 @@ const char *const kEditIcon = "UserEdit.png";
 const char *const kCustomIcon = "UserDefined.png";
 const char *const kCustomLayoutFile = "WidgetLayout/CustomWidgetLayout.xml";
 
+// The texts are marked where they are used, so that lupdate files them under the same context.
 QString translated(const char *szText)
 {
     return QCoreApplication::translate("SelectCutNum", szText);
@@ -70,9 +71,12 @@ SelectCutNum::SelectCutNum(WidgetLayoutMgr *pLayoutMgr, QWidget *parent)
     : QFrame(parent)
     , m_pLayoutMgr(pLayoutMgr)
 {
-    m_pStanderdLabel = makeLabel(translated("Standard Screen Layout:"), "m_pStanderdLabel", this);
-    m_pWideLabel = makeLabel(translated("Wide Screen Layout:"), "m_pWideLabel", this);
-    m_pCustomLabel = makeLabel(translated("Custom Screen Layout") + ':', "m_pCustomLabel", this);
+    m_pStanderdLabel =
+        makeLabel(translated(QT_TRANSLATE_NOOP("SelectCutNum", "Standard Screen Layout:")), "m_pStanderdLabel", this);
+    m_pWideLabel =
+        makeLabel(translated(QT_TRANSLATE_NOOP("SelectCutNum", "Wide Screen Layout:")), "m_pWideLabel", this);
+    m_pCustomLabel =
+        makeLabel(translated(QT_TRANSLATE_NOOP("SelectCutNum", "Custom Screen Layout")) + ':', "m_pCustomLabel", this);
     m_pEditBtn = new QToolButton(this);
     for (const TypeButton &button : g_typeButtons) {
         auto *pButton = new QToolButton(this);
@@ -211,7 +215,7 @@ void SelectCutNum::SetBtnText()
 
 void SelectCutNum::SetCustomLayoutBtnText()
 {
-    m_pEditBtn->setText(translated("Edit"));
+    m_pEditBtn->setText(translated(QT_TRANSLATE_NOOP("SelectCutNum", "Edit")));
     for (auto it = m_customBtns.cbegin(); it != m_customBtns.cend(); ++it)
         it.value()->setText(buttonText(m_pLayoutMgr ? m_pLayoutMgr->GetLayoutNameByType(it.key()) : QString()));
 }

@@ -18,7 +18,7 @@ namespace vorel {
 ///
 /// The two colours are style-sheet properties (qproperty-m_colorBackgroundTitle, qproperty-m_colorBackgroundName);
 /// setting either rebuilds the report, so what the user typed is lost. Style-sheet hooks: "PrintClassUi" (the
-/// centre, unless it had a name) and "m_pTextEdit". Texts are translated in the context "PrintCaptureDialog".
+/// centre, unless it had a name) and "m_pTextEdit". Texts are translated in the context "vorel::PrintCaptureDialog".
 class HALVEX_EXPORT PrintCaptureDialog : public BaseDialog
 {
     Q_OBJECT
