@@ -63,6 +63,8 @@ public:
         QString title;
     };
 
+    /// The area of one drawn bar and what its tool tip tells: the bar's total and its name. Each paint rebuilds
+    /// the list that getGlobalTooltipText() searches.
     struct TooltipData
     {
         QRectF rect; ///< Widget coordinates.
