@@ -299,9 +299,10 @@ void loadOurs(bench::Run &run, int iPerRow)
 }
 
 // With few segments on screen (a busy day, or 12 minutes shown) a frame costs mostly its fixed full-view fills and
-// the copy to the screen; these two cases guard against that growing.
+// the copy to the screen; these two cases guard against that growing. Their targets are the measured ratios
+// with a margin of a quarter.
 const bench::Comparison pan24h1k(
-    "Charts/time line pan frame, 24 h, 1000 a row", 2.0, [](bench::Run &run) { panOurs(run, 1000, 9); },
+    "Charts/time line pan frame, 24 h, 1000 a row", 1.5, [](bench::Run &run) { panOurs(run, 1000, 9); },
     [](bench::Run &run) { panBaseline(run, 1000, 9); });
 
 const bench::Comparison pan24h10k(
@@ -313,7 +314,7 @@ const bench::Comparison pan24h40kOverOwn10k(
     [](bench::Run &run) { panOurs(run, 40000, 9); }, [](bench::Run &run) { panOurs(run, 10000, 9); });
 
 const bench::Comparison pan12min10k(
-    "Charts/time line pan frame, 12 min, 10000 a row", 3.0, [](bench::Run &run) { panOurs(run, 10000, 14); },
+    "Charts/time line pan frame, 12 min, 10000 a row", 2.7, [](bench::Run &run) { panOurs(run, 10000, 14); },
     [](bench::Run &run) { panBaseline(run, 10000, 14); });
 
 const bench::Comparison arrow10k(

@@ -84,6 +84,8 @@ private slots:
     void drawsMarkersInsideTheWindowOnly();
     void namesOnlyRowsThatHaveBoth_data();
     void namesOnlyRowsThatHaveBoth();
+    void coversTheViewOnlyWhenOpaque_data();
+    void coversTheViewOnlyWhenOpaque();
     void stretchesTheGrooveOverTheWindow();
     void drawsEveryLayerAtSizeZero();
 };
@@ -252,6 +254,45 @@ void ChartLayersTest::namesOnlyRowsThatHaveBoth()
     QCOMPARE(listNames, expected);
     // Both fills are drawn even with invalid colours, which paint black.
     QCOMPARE(scene.paint("fill"), QStringList({"fill 0,0 230x120 #000000", "fill 13,0 204x100 #000000"}));
+}
+
+void ChartLayersTest::coversTheViewOnlyWhenOpaque_data()
+{
+    QTest::addColumn<QColor>("view");
+    QTest::addColumn<QColor>("band");
+    QTest::addColumn<bool>("covers");
+
+    QTest::newRow("unset colours paint black") << QColor() << QColor() << true;
+    QTest::newRow("opaque view, translucent band") << QColor(10, 20, 30) << QColor(200, 0, 0, 60) << true;
+    QTest::newRow("translucent view") << QColor(10, 20, 30, 254) << QColor(200, 0, 0) << false;
+    QTest::newRow("transparent view") << QColor(Qt::transparent) << QColor() << false;
+}
+
+void ChartLayersTest::coversTheViewOnlyWhenOpaque()
+{
+    QFETCH(QColor, view);
+    QFETCH(QColor, band);
+    QFETCH(bool, covers);
+
+    Scene scene(local("2024-06-03 10:00"), 200);
+    auto *pBack = new vorel::BackGroundSeries;
+    QVERIFY(!pBack->CoversViewOpaquely(scene.option)); // unbound, it draws nothing
+    scene.add(pBack);
+    scene.option.m_colorLeftChartBackground = view;
+    scene.option.m_colorRightChartBackground = band;
+    QCOMPARE(pBack->CoversViewOpaquely(scene.option), covers);
+
+    // A claim to cover must hold for every pixel of the view.
+    QImage image(scene.panel.GetViewRect().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.panel.Paint(&painter, &scene.option);
+    painter.end();
+    bool bAllOpaque = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            bAllOpaque &= qAlpha(image.pixel(x, y)) == 255;
+    QCOMPARE(bAllOpaque, covers);
 }
 
 void ChartLayersTest::stretchesTheGrooveOverTheWindow()

@@ -10,6 +10,7 @@
 #include <vorel/Controls/ToolButton.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 
 using vorel::ChartStyleOption;
@@ -82,6 +83,35 @@ private:
     QVector<ColourHook> m_hooks;
 };
 
+/// Covers the view with an opaque fill, then paints what could round differently over an opaque pixmap than
+/// over a transparent one: translucent overlapping fills, antialiased curves and text. Only its claim to cover
+/// the view differs between two instances, which makes the view pick one pixmap or the other.
+class CoveringSeries : public vorel::ChartSeries
+{
+public:
+    explicit CoveringSeries(bool bClaims)
+        : m_bClaims(bClaims)
+    {}
+
+    void Recalculate() override {}
+    bool CoversViewOpaquely(const ChartStyleOption &) const override { return m_bClaims; }
+
+    void Draw(QPainter *pPainter, ChartStyleOption *) override
+    {
+        pPainter->fillRect(m_pPanel->GetViewRect(), QColor(30, 40, 50));
+        pPainter->fillRect(QRect(10, 5, 120, 30), QColor(200, 60, 60, 90));
+        pPainter->fillRect(QRect(60, 15, 120, 30), QColor(60, 180, 80, 170));
+        pPainter->setRenderHint(QPainter::Antialiasing);
+        pPainter->setPen(QPen(QColor(250, 250, 120, 200), 3));
+        pPainter->drawEllipse(QRectF(150.5, 8.3, 90, 37));
+        pPainter->setPen(Qt::white);
+        pPainter->drawText(QRect(200, 30, 100, 25), Qt::AlignCenter, "12:34:56");
+    }
+
+private:
+    bool m_bClaims = false;
+};
+
 /// Counts the custom events that reach a view.
 class CustomEventCounter : public QObject
 {
@@ -127,6 +157,8 @@ private Q_SLOTS:
     void styleSheetColoursReachThePixels();
     void backgroundShowsWhereNoLayerPaints();
     void midLineIsDrawnOnScreenOnly();
+    void opaqueFirstLayerShowsTheSamePixels_data();
+    void opaqueFirstLayerShowsTheSamePixels();
     void coalescesOwnRenderRequests();
     void foreignCustomEventsAlwaysRender();
     void emptySizesDrawNothing_data();
@@ -241,6 +273,45 @@ void ChartViewTest::backgroundShowsWhereNoLayerPaints()
     const QImage shown = view.grab().toImage();
     QCOMPARE(shown.pixelColor(250, 5), QColor("#345678"));
     QCOMPARE(shown.pixelColor(kColumnWidth + 2, kColumnsTop + 1), QColor(114, 114, 114)); // the name colour
+}
+
+void ChartViewTest::opaqueFirstLayerShowsTheSamePixels_data()
+{
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("opaque background") << "vorel--SingleChartView { background-color: #345678; }";
+    QTest::newRow("translucent background") << "vorel--SingleChartView { background-color: rgba(52, 86, 120, 100); }";
+    QTest::newRow("no style sheet") << QString();
+}
+
+void ChartViewTest::opaqueFirstLayerShowsTheSamePixels()
+{
+    QFETCH(QString, sheet);
+
+    // Each view sits on a host whose own colour would show through anything translucent.
+    const auto shown = [&](bool bClaims, bool *pHasAlpha) {
+        QWidget host;
+        host.setStyleSheet("QWidget#host { background-color: #c04080; }" + sheet);
+        host.setObjectName("host");
+        auto *pView = new vorel::SingleChartView(&host);
+        pView->AddSeries(new CoveringSeries(bClaims));
+        pView->HideCalendarButton(true);
+        pView->resize(300, 60);
+        host.resize(320, 80);
+        host.show();
+        pView->Render();
+        *pHasAlpha = pView->m_pixChart.hasAlphaChannel();
+        return host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    bool bReferenceAlpha = false;
+    bool bFastAlpha = true;
+    const QImage reference = shown(false, &bReferenceAlpha);
+    const QImage fast = shown(true, &bFastAlpha);
+    QVERIFY(bReferenceAlpha);
+    QVERIFY(!bFastAlpha);
+    QCOMPARE(fast, reference);
+    QCOMPARE(fast.pixelColor(310, 70), QColor(0xc0, 0x40, 0x80));
 }
 
 void ChartViewTest::midLineIsDrawnOnScreenOnly()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using vorel::MultiTimeSlider;
 using Segment = vorel::struTimeSliderData::TimeSegmentParam;
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void scrollBarFollowsRowsAndHeight();
     void aHiddenBarScrollsBackToTheTop();
     void rowCountsSwitchBackAndForth();
+    void rowsGrowOnlyUpToTheCount();
     void showIndexScrollsOnlyWhenNeeded();
     void scrolledRowsStayUnderTheTimeScale();
     void simplifiedModeUsesTenPixelRows();
@@ -124,6 +126,8 @@ private Q_SLOTS:
     void marqueeWithoutRowWarns();
     void panningStopsAtTheLeftSpace();
     void playLinesOnlyWhenNotSynchronised();
+    void currentTimeCentresTheWindow_data();
+    void currentTimeCentresTheWindow();
     void sizeZeroDrawsNothingAndSurvives();
 };
 
@@ -183,6 +187,19 @@ void MultiTimeSliderTest::rowCountsSwitchBackAndForth()
     QCOMPARE(f.bar()->value(), f.bar()->maximum());
     const int y = segmentTop(15) - f.bar()->value() + 5;
     QCOMPARE(f.pixel(xOf(5400), y), kAlarm);
+}
+
+void MultiTimeSliderTest::rowsGrowOnlyUpToTheCount()
+{
+    Fixture f(4, 300);
+    f.slider.SetTimeSliderCount(2);
+    f.slider.SetTimeSliderCount(4);
+    f.slider.SetTimeSliderCount(4);
+    // Rows 0 to 3 were asked for, and a lowered count keeps painting them; a fifth row never existed.
+    for (int iRow : {3, 4})
+        f.add(iRow, {segment(dayStart(), dayStart() + 86400, kMotion)});
+    QCOMPARE(f.pixel(300, segmentTop(3) + 5), kMotion);
+    QVERIFY(f.pixel(300, segmentTop(4) + 5) != kMotion);
 }
 
 void MultiTimeSliderTest::showIndexScrollsOnlyWhenNeeded()
@@ -381,6 +398,30 @@ void MultiTimeSliderTest::playLinesOnlyWhenNotSynchronised()
     f.slider.OnSlotZoomOut();
     f.slider.SetPlayTime(0, uint(dayStart() - 100000), true);
     QCOMPARE(f.slider.CurrentTime().toSecsSinceEpoch(), dayStart());
+}
+
+void MultiTimeSliderTest::currentTimeCentresTheWindow_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<qint64>("centre"); // seconds after the day's start
+
+    QTest::newRow("no time: the window stays") << QDateTime() << qint64(43200);
+    QTest::newRow("within the day") << QDateTime(kDay, QTime(8, 0)) << qint64(8 * 3600);
+    QTest::newRow("before 1970: the day's start") << QDateTime(QDate(1960, 5, 1), QTime(8, 0)) << qint64(0);
+    QTest::newRow("after 2106: the next day's start") << QDateTime(QDate(2110, 5, 1), QTime(8, 0)) << qint64(86400);
+}
+
+void MultiTimeSliderTest::currentTimeCentresTheWindow()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(qint64, centre);
+
+    Fixture f;
+    QSignalSpy dates(&f.slider, SIGNAL(SignalCalendarDateChanged(QDate)));
+    f.slider.SetCurrentTime(time);
+    QCOMPARE(f.slider.CurrentTime().toSecsSinceEpoch() - dayStart(), centre);
+    QVERIFY(!dates.isEmpty());
+    QCOMPARE(dates.last().first().toDate(), time.date());
 }
 
 void MultiTimeSliderTest::sizeZeroDrawsNothingAndSurvives()

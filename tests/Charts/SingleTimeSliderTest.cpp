@@ -391,6 +391,14 @@ void SingleTimeSliderTest::wheelKeepsTheTimeUnderTheMouse()
     line.flush();
     QVERIFY(qAbs(line.timeAt(x) - llUnder) <= 87); // one pixel is 86.4 s at 12 hours
     QCOMPARE(line.timeAt(kLeft + kPlot / 2) - line.timeAt(kLeft), 21600);
+
+    // Two turns before the chart renders again: the second one zooms about the same time.
+    const qint64 llBefore = line.timeAt(x);
+    support::turnWheel(&line.slider, QPoint(x, kGrooveRow), -1);
+    support::turnWheel(&line.slider, QPoint(x, kGrooveRow), -1);
+    line.flush();
+    QVERIFY2(qAbs(line.timeAt(x) - llBefore) <= 15, qPrintable(QString::number(line.timeAt(x) - llBefore)));
+    QCOMPARE(line.timeAt(kLeft + kPlot / 2) - line.timeAt(kLeft), 3600);
 }
 
 void SingleTimeSliderTest::dragPansWithinTheRange_data()

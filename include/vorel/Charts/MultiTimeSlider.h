@@ -37,7 +37,9 @@ class TimeSliderFilterPopup;
 ///
 /// The level filter popup is a child of the time line; the host fills it with AddTimeLevel() and it opens from
 /// OnPopupFilterMenu(). The chart view's object name is "MultiChartView", "SimplifyMultiChartView" after
-/// SetShowSimplifyMode(); its colour properties are the style-sheet hooks of the look.
+/// SetShowSimplifyMode(); its colour properties are the style-sheet hooks of the look. The two chart
+/// backgrounds (m_colorLeftChartBackground, m_colorRightChartBackground) start as invalid colours, which paint
+/// black: a style sheet should set them.
 ///
 /// Every change is drawn after control returns to the event loop.
 class HALVEX_EXPORT MultiTimeSlider : public TimeSlider
@@ -51,7 +53,8 @@ public:
     explicit MultiTimeSlider(QWidget *parent = nullptr);
     ~MultiTimeSlider() override;
 
-    /// Lays out `count` rows (at most 64). Lowering the count keeps the data of the rows beyond it.
+    /// Lays out `count` rows (at most 64). Lowering the count keeps the rows beyond it with their data, and they
+    /// still paint wherever the widget has room below the laid-out rows.
     void SetTimeSliderCount(uint count);
     /// Inserts a row name before position `index`; an index beyond the names is ignored.
     void SetChartName(uint index, const QString &name);
@@ -98,7 +101,8 @@ public:
     /// Appends levels to those shown in every row; -1 among them shows all. An empty list changes nothing. Like
     /// ClearTimeLevel(), it shows at the next redraw.
     void AddTimeLevels(const QList<int> &levels);
-    /// Shows all levels again and empties the filter popup.
+    /// Shows all levels again and empties the filter popup. The level list keeps -1 from then on, so levels
+    /// added later with AddTimeLevels() do not narrow what is shown.
     void ClearTimeLevel();
     /// Deletes the segments of one level of one row.
     void RemoveTimeByTimeLevel(int level, int row);
@@ -132,7 +136,10 @@ Q_SIGNALS:
     void SignalSelect(int, time_t tmBegin, time_t tmEnd);
     /// A press on row 0's band; always 0.
     void SignalClicked(int);
+    /// Kept for hosts that connect it; the time line has no calendar button that emits it, so it never comes.
     void SignalPopupCalendar();
+    /// The date at the mid line changed (a pan, an arrow step or a play time), and from SetCurrentTime() with
+    /// its date, null for an invalid time.
     void SignalCalendarDateChanged(QDate dtDate);
 
 public Q_SLOTS:

@@ -62,7 +62,6 @@ protected:
 
 private:
     void addSegment(const struTimeSliderData::TimeSegmentParam &segment);
-    void clearMouseText();
     void announceEnter();
 
     /// Delays the leave signal by 500 ms.

@@ -24,7 +24,10 @@ class ChartView;
 ///
 /// Surprises a host should know of: OnSlotZoomIn() and a wheel turn forwards WIDEN the shown span, and
 /// OnSlotZoomOut() narrows it. After MoveLeft() or MoveRight(), play times are ignored until
-/// OnSlotReleaseMove(). SetTimeRange() neither moves the window nor drops segments already shown.
+/// OnSlotReleaseMove(). SetTimeRange() neither moves the window nor drops segments already shown, so a new
+/// time line shows yesterday 12:00 to today 12:00 until the first play time. Ticks fall on local midnights
+/// and steps after them in the UTC offset of the moment of drawing: on a daylight-saving day the labels are
+/// true but uneven (00:00, 03:00, 05:00 when the clocks go forward).
 ///
 /// The chart view handed to the constructor becomes a child of the slider once the subclass lays it out.
 class HALVEX_EXPORT TimeSlider : public QFrame
@@ -87,6 +90,8 @@ protected:
     void RepaintTimeSlider();
     /// Clears every layer of the chart view.
     void Clear();
+    /// Takes the time text under the mouse away; shown at the next render.
+    void ClearMouseText();
 
     /// Lays the view out as the slider's only cell of a new grid and connects its zoom and move signals.
     QGridLayout *WireView();

@@ -33,8 +33,8 @@ struct struTimeSliderData
         int level = 0;
     };
 
-    /// One range marked with the marquee, in axis seconds (seconds since the epoch while the UTC offset stays
-    /// put); begin is never after end.
+    /// One range marked with the marquee, in seconds since the epoch (time_t, fractions possible); begin is
+    /// never after end.
     struct SelectedData
     {
         double begin = 0;

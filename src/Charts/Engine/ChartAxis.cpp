@@ -2,35 +2,7 @@
 
 #include "Charts/Engine/AxisPanel.h"
 
-#include <cmath>
-
 namespace vorel {
-
-namespace {
-
-// Far beyond any screen, yet far from int overflow once the start pixel is added.
-constexpr double kPixelLimit = 1 << 29;
-
-// Half up, as qRound does for doubles, on a value already clamped to a safe range.
-int roundHalfUp(double d)
-{
-    if (std::isnan(d))
-        return 0;
-    d = std::fmax(-kPixelLimit, std::fmin(kPixelLimit, d));
-    if (d >= 0)
-        return static_cast<int>(d + 0.5);
-    const int k = static_cast<int>(d - 1);
-    return k + static_cast<int>(d - k + 0.5);
-}
-
-} // namespace
-
-int ChartAxis::ValueToPixel(double v) const
-{
-    if (m_bReversed)
-        return roundHalfUp((m_dMax - v) * m_dScale);
-    return m_iStart + roundHalfUp((v - m_dMin) * m_dScale);
-}
 
 double ChartAxis::PixelToValue(int p) const
 {

@@ -1,8 +1,30 @@
 #pragma once
 
+#include <cmath>
+
 namespace vorel {
 
 class AxisPanel;
+
+namespace detail {
+
+/// Far beyond any screen, yet far from int overflow once the start pixel is added.
+constexpr double kAxisPixelLimit = 1 << 29;
+
+/// Half up, as qRound does for doubles, after clamping to the safe range; NaN gives 0. Inline because every
+/// segment of every frame passes through it.
+inline int RoundAxisPixel(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    d = d < -kAxisPixelLimit ? -kAxisPixelLimit : (d > kAxisPixelLimit ? kAxisPixelLimit : d);
+    if (d >= 0)
+        return static_cast<int>(d + 0.5);
+    const int k = static_cast<int>(d - 1);
+    return k + static_cast<int>(d - k + 0.5);
+}
+
+} // namespace detail
 
 /// One axis of a chart panel: maps values of [m_dMin, m_dMax] to pixels of the panel's plot rectangle.
 ///
@@ -17,7 +39,12 @@ public:
     virtual ~ChartAxis() = default;
 
     /// The pixel of value v: from m_iStart on a plain axis, from 0 (the plot top) on a reversed one.
-    int ValueToPixel(double v) const;
+    int ValueToPixel(double v) const
+    {
+        if (m_bReversed)
+            return detail::RoundAxisPixel((m_dMax - v) * m_dScale);
+        return m_iStart + detail::RoundAxisPixel((v - m_dMin) * m_dScale);
+    }
     /// The value at pixel p; undefined (inf or NaN) while the axis has no length.
     double PixelToValue(int p) const;
 

@@ -18,6 +18,11 @@ int ChartSeries::GetType() const
     return -1;
 }
 
+bool ChartSeries::CoversViewOpaquely(const ChartStyleOption &) const
+{
+    return false;
+}
+
 void ChartSeries::AddValue(double y)
 {
     AddPoint(m_vecX.size(), y);

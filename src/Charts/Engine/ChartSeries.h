@@ -29,6 +29,9 @@ public:
     /// Recomputes the layer's cached pixel data for the current axes.
     virtual void Recalculate() = 0;
     virtual void Draw(QPainter *pPainter, ChartStyleOption *pOption) = 0;
+    /// True when Draw() begins by covering the whole view rectangle with opaque paint, so that nothing beneath
+    /// the layer can show; a view whose first layer does so renders into an opaque pixmap.
+    virtual bool CoversViewOpaquely(const ChartStyleOption &option) const;
     /// The key by which owners find the layer in a panel: -1 here.
     virtual int GetType() const;
 

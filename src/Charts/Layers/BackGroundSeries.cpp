@@ -8,6 +8,16 @@
 
 namespace vorel {
 
+namespace {
+
+// An invalid colour paints opaque black.
+bool isOpaque(const QColor &colour)
+{
+    return !colour.isValid() || colour.alpha() == 255;
+}
+
+} // namespace
+
 void BackGroundSeries::SetNames(const QStringList &listNames)
 {
     m_listNames = listNames;
@@ -23,6 +33,11 @@ void BackGroundSeries::Recalculate() {}
 int BackGroundSeries::GetType() const
 {
     return 0;
+}
+
+bool BackGroundSeries::CoversViewOpaquely(const ChartStyleOption &option) const
+{
+    return m_pPanel && isOpaque(option.m_colorLeftChartBackground);
 }
 
 void BackGroundSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)

@@ -21,6 +21,8 @@ public:
 
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
+    /// While bound, unless the view colour is translucent.
+    bool CoversViewOpaquely(const ChartStyleOption &option) const override;
     int GetType() const override;
 
     QStringList m_listNames;

@@ -112,16 +112,12 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
     }
     // New rows go right after the last row, under the selection, the play lines and the time scale.
     for (int r = rows.size(); r < iWanted; ++r) {
-        TimeRectSeries *pRow = detail::NewRowLayer();
-        if (!m_listTimeLevels.isEmpty())
-            pRow->SetShowLevels(m_listTimeLevels);
-        m_pChartView->InsertSeries(iAt++, pRow);
+        m_pChartView->InsertSeries(iAt++, detail::NewRowLayer());
     }
     m_iRowCount = std::min(iWanted, kMaxRows);
     rebuildSelectionRows();
     layOutRows();
     updateScrollBar();
-    RepaintTimeSlider();
 }
 
 void MultiTimeSlider::layOutRows()
@@ -387,8 +383,9 @@ void MultiTimeSlider::SetShowSimplifyMode()
 void MultiTimeSlider::SetCurrentTime(const QDateTime &time)
 {
     QPointer<MultiTimeSlider> guard(this);
+    // The time_t of a time before 1970 or after 2106 does not fit a uint.
     if (time.isValid())
-        OnPlayTime(uint(time.toSecsSinceEpoch()));
+        OnPlayTime(time);
     if (guard)
         emit SignalCalendarDateChanged(time.date());
 }

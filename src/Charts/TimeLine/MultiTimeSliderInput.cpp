@@ -2,7 +2,6 @@
 
 #include <vorel/Charts/MultiTimeSlider.h>
 
-#include "Charts/Layers/MouseTextSeries.h"
 #include "Charts/TimeLine/MultiTimeSliderLayers.h"
 #include "Charts/Views/MultiChartView.h"
 
@@ -235,8 +234,7 @@ void MultiTimeSlider::mouseReleaseEvent(QMouseEvent *event)
     m_pChartView->setCursor(bInBand ? Qt::OpenHandCursor : Qt::ArrowCursor);
     if (!rcPlot.contains(pos))
         return;
-    if (ChartSeries *pMouseText = m_pChartView->FindSeries(detail::kMouseTextType))
-        pMouseText->Clear();
+    ClearMouseText();
     if (!inRowZeroBand(pos))
         return;
 
@@ -266,8 +264,7 @@ void MultiTimeSlider::enterEvent(QEvent *event)
 void MultiTimeSlider::leaveEvent(QEvent *event)
 {
     Q_UNUSED(event);
-    if (ChartSeries *pMouseText = m_pChartView->FindSeries(detail::kMouseTextType))
-        pMouseText->Clear();
+    ClearMouseText();
     m_pMouseTimer->stop();
     QPointer<MultiTimeSlider> guard(this);
     emit SignalMouseLeave();

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kSegmentLayer = 1; // by position: the groove comes first
 constexpr int kAxisLayer = 1;    // by type id
-constexpr int kMouseTextLayer = 2;
 
 constexpr int kGrooveTop = 26;
 constexpr int kSegmentTop = 29;
@@ -115,12 +114,6 @@ void SingleTimeSlider::ShowNormalSize()
 
 void SingleTimeSlider::LoadTagSeries() {}
 
-void SingleTimeSlider::clearMouseText()
-{
-    if (ChartSeries *pText = m_pChartView->FindSeries(kMouseTextLayer))
-        pText->Clear();
-}
-
 bool SingleTimeSlider::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_pChartView)
@@ -137,7 +130,7 @@ bool SingleTimeSlider::eventFilter(QObject *watched, QEvent *event)
         }
         m_pMouseTimer->start(kMouseTimeRefreshMs);
     } else if (event->type() == QEvent::Leave) {
-        clearMouseText();
+        ClearMouseText();
         m_pMouseTimer->stop();
         m_timerLeave.start(kLeaveDelayMs, this);
         if (m_pChartView->cursor().shape() == Qt::OpenHandCursor)
@@ -195,7 +188,7 @@ void SingleTimeSlider::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (m_pChartView->underMouse() && m_pChartView->cursor().shape() == Qt::OpenHandCursor)
         m_pChartView->unsetCursor();
-    clearMouseText();
+    ClearMouseText();
     // A press in a margin started nothing, so its release reports nothing either.
     if (!bPressAccepted)
         return;

@@ -230,13 +230,13 @@ void TimeSlider::SetMinMaxBySpan(double span)
 {
     double dMin = 0, dMax = 0;
     GetWindow(dMin, dMax);
-    const ChartAxis &axis = m_pChartView->m_axisX;
 
     double dLow = (dMin + dMax) * 0.5 - span * 0.5;
     // Before the first render, or on a plot of no width, there is no time under the mouse: zoom about the
-    // centre then.
-    if (m_bZoomAtMouse && axis.m_iLength > 0 && dMax > dMin) {
-        const double dAnchor = axis.PixelToValue(m_ptMouse.x());
+    // centre then. The time under the mouse comes from the window as it is now: the axis keeps the range of
+    // the last render, and a second turn of the wheel often comes before the next one.
+    if (m_bZoomAtMouse && m_pChartView->GetPlotWidth() > 0 && dMax > dMin) {
+        const double dAnchor = pixelToAxis(m_ptMouse.x());
         const double dRatio = (dAnchor - dMin) / (dMax - dMin);
         dLow = dAnchor - dRatio * span;
     }
@@ -271,6 +271,12 @@ void TimeSlider::Clear()
 {
     for (int i = 0; i < m_pChartView->SeriesCount(); ++i)
         m_pChartView->SeriesAt(i)->Clear();
+}
+
+void TimeSlider::ClearMouseText()
+{
+    if (ChartSeries *pText = m_pChartView->FindSeries(kMouseTextLayer))
+        pText->Clear();
 }
 
 QGridLayout *TimeSlider::WireView()

@@ -1,5 +1,6 @@
 #include "Charts/Views/ChartView.h"
 
+#include "Charts/Engine/ChartSeries.h"
 #include "Charts/Engine/ChartStyleOption.h"
 
 #include <vorel/Controls/PushButton.h>
@@ -66,12 +67,27 @@ void ChartView::UpdatePlotRect()
 
 void ChartView::Render()
 {
-    m_pixChart = QPixmap(size());
-    if (m_pixChart.isNull()) {
+    if (size().isEmpty()) {
+        m_pixChart = QPixmap();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         return;
     }
-    m_pixChart.fill(Qt::transparent);
     UpdatePlotRect();
+
+    // When the first layer covers the view opaquely, what lies beneath never shows: an opaque pixmap then
+    // needs no clearing, reaches the screen as a plain copy, and the view's background need not be filled.
+    const ChartSeries *pFirst = SeriesAt(0);
+    const bool bOpaque = pFirst && pFirst->CoversViewOpaquely(styleOption());
+    // The pixmap of the last render is reused; a copy held elsewhere makes the painter detach it. Clearing to
+    // transparent gives it an alpha channel, which a new pixmap lacks.
+    if (m_pixChart.size() != size() || (bOpaque && m_pixChart.hasAlphaChannel())) {
+        m_pixChart = QPixmap(size());
+    }
+    const bool bPlainCopy = bOpaque && !m_pixChart.hasAlphaChannel();
+    if (!bPlainCopy) {
+        m_pixChart.fill(Qt::transparent);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, bPlainCopy);
 
     QPainter painter(&m_pixChart);
     painter.setPen(QPen(palette().brush(foregroundRole()), 1));
@@ -85,6 +101,12 @@ void ChartView::Render()
 
 void ChartView::DrawChart(QPainter *pPainter)
 {
+    ChartStyleOption option = styleOption();
+    Paint(pPainter, &option);
+}
+
+ChartStyleOption ChartView::styleOption()
+{
     ChartStyleOption option;
     FillStyleOption(&option);
     option.m_colorAxisName = m_colorAxisName;
@@ -94,7 +116,7 @@ void ChartView::DrawChart(QPainter *pPainter)
     option.m_colorMouseText = m_colorMouseText;
     option.m_colorTag = m_colorTag;
     option.m_colorMidLine = m_colorMidLine;
-    Paint(pPainter, &option);
+    return option;
 }
 
 void ChartView::DrawMidLine(QPainter *pPainter)

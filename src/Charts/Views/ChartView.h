@@ -17,10 +17,12 @@ class ToolButton;
 /// A render lays out the plot rectangle from the view's size, draws every layer into an off-screen pixmap of
 /// the view's size and schedules a repaint; a repaint only copies that pixmap and draws the mid line over it.
 /// The pixmap starts transparent, so the view's own background (palette or style sheet) shows wherever no
-/// layer paints. Nothing re-renders by itself: owners change layers or the axis range, then ask for a render
-/// with PostRender(). A resize renders at once. Of several renders requested before the event loop runs only
-/// the last one draws, because it already shows every change; each request is still posted and delivered as
-/// a QEvent::User event. Any other custom event sent or posted to the view renders it unconditionally.
+/// layer paints; when the first layer covers the whole view with opaque paint, the pixmap is opaque instead
+/// and the view paints without its background, the same pixels for less work. Nothing re-renders by itself: owners
+/// change layers or the axis range, then ask for a render with PostRender(). A resize renders at once. Of several
+/// renders requested before the event loop runs only the last one draws, because it already shows every change; each
+/// request is still posted and delivered as a QEvent::User event. Any other custom event sent or posted to the view
+/// renders it unconditionally.
 ///
 /// Style-sheet hooks: the Q_PROPERTY colours below (qproperty-m_colorAxisName and so on) and the object names
 /// "ZoomInBtn", "ZoomOutBtn" and "CalendarBtn" of the buttons. Writing a colour shows at the next render.
@@ -49,8 +51,8 @@ public:
     /// Plot rectangle (left margin, 0) to (width - 1 - right margin, height - 3); view rectangle = rect().
     void UpdatePlotRect();
 
-    /// Draws the chart into a new transparent pixmap of the view's size, then schedules a repaint. An empty
-    /// view is left with a null pixmap and shows nothing.
+    /// Draws the chart into a pixmap of the view's size, cleared to transparent unless the first layer covers
+    /// it opaquely, then schedules a repaint. An empty view is left with a null pixmap and shows nothing.
     virtual void Render();
     /// A subclass adds its own colours, pixmaps and flags to the option of a render.
     virtual void FillStyleOption(ChartStyleOption *pOption) = 0;
@@ -112,6 +114,9 @@ protected:
 
 private:
     class RenderRequest;
+
+    /// The subclass's part of the option, then the view's colours.
+    ChartStyleOption styleOption();
 
     /// Serial number of the newest request of PostRender(); only its arrival renders.
     quint64 m_uLastRequest = 0;
