@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using Bar = vorel::BarWidget::BarDataStruct;
 using Axis = vorel::BarWidget::AxisData;
@@ -48,6 +49,7 @@ class RecordingBars : public vorel::BarWidget
 public:
     QStringList steps;
     double dLastMax = -1;
+    QList<Axis> axesSeen;
 
     QList<QRectF> boards(const QRectF &whole, const Axis &x, const Axis &y)
     {
@@ -57,6 +59,12 @@ public:
     }
 
 protected:
+    void caculateDrawBoards(const QRectF &whole, const QList<Axis> &listAxes, QRectF &xStrip, QRectF &yStrip,
+                            QRectF &plot) override
+    {
+        axesSeen = listAxes;
+        vorel::BarWidget::caculateDrawBoards(whole, listAxes, xStrip, yStrip, plot);
+    }
     void drawBar(const Bar &bar, double dOffset, const QRectF &plot, QPainter *pPainter) override
     {
         steps << "bar@" + QString::number(dOffset);
@@ -155,6 +163,20 @@ void BarWidgetTest::paintsInStepsASubclassCanReplace()
     bars.grab();
     QCOMPARE(bars.steps.join(' '), "xGrid yGrid4 bars bar@0 bar@40 xAxis yAxis");
     QCOMPARE(bars.dLastMax, 10.0);
+
+    // The axes a host gets before it sets its own.
+    QCOMPARE(bars.axesSeen.size(), 2);
+    for (const auto &[axis, dThickness, iPosition] :
+         {std::tuple{bars.axesSeen.at(0), 30.0, 3}, std::tuple{bars.axesSeen.at(1), 120.0, 0}}) {
+        QCOMPARE(axis.thickness, dThickness);
+        QCOMPARE(axis.position, iPosition);
+        QCOMPARE(axis.lineColor, QColor(Qt::black));
+        QCOMPARE(axis.gridColor, QColor(Qt::red));
+        QVERIFY(!axis.textColor.isValid() && !axis.titleColor.isValid());
+        QCOMPARE(axis.font.family(), "SimSun");
+        QCOMPARE(axis.font.pointSize(), 12);
+        QCOMPARE(axis.title, "testTitle");
+    }
 }
 
 void BarWidgetTest::splitsTheRectangle_data()

@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "Support/Input.h"
 #include "Support/TestMain.h"
 
@@ -98,6 +99,7 @@ private slots:
     void drawsAndSelectsNothingWithoutAModel();
     void selectsByClickDragAndKeys();
     void togglesTextsFromTheContextMenu();
+    void writesValuesAndPercentsShort();
     void survivesOddSizesAndData();
     void survivesDeletionDuringTheMenu();
 };
@@ -228,6 +230,26 @@ void PieChartViewTest::togglesTextsFromTheContextMenu()
     pickFromNextMenu("Hide Value", &seen);
     QTest::mouseClick(chart.view.viewport(), Qt::RightButton, {}, {500, 150});
     QCOMPARE(chart.view.viewport()->grab().toImage(), plain);
+}
+
+void PieChartViewTest::writesValuesAndPercentsShort()
+{
+    // 0.1 has no exact binary form, and 99.975 % rounds to three digits at two significant ones.
+    Chart chart({0.1, 399.9});
+    QStringList seen;
+    for (const QString &strEntry : {QString("Show Value"), QString("Show Percent")}) {
+        pickFromNextMenu(strEntry, &seen);
+        QTest::mouseClick(chart.view.viewport(), Qt::RightButton, {}, {500, 150});
+    }
+
+    support::PaintRecorder recorder(chart.view.viewport()->size());
+    chart.view.viewport()->render(&recorder);
+    QStringList texts;
+    for (const QString &strLine : recorder.linesStartingWith("text"))
+        texts << strLine.section('\'', 1, 1);
+    for (const char *pText : {"0.1", "399.9", "0.025%", "100%"})
+        QVERIFY2(texts.contains(pText), qPrintable(pText + (" not in " + texts.join(" | "))));
+    QCOMPARE(texts.filter("e+").size(), 0);
 }
 
 void PieChartViewTest::survivesOddSizesAndData()
