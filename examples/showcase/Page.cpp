@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,6 +47,11 @@ QPushButton *Page::addOpener(const QString &strName, const QString &strCaption, 
     auto *pButton = new QPushButton(strCaption, this);
     connect(pButton, &QPushButton::clicked, this, open);
     return pButton;
+}
+
+QIcon showcaseIcon(const QString &strName)
+{
+    return QIcon(":/images/" + strName + ".png");
 }
 
 QLabel *makeHint(const QString &strText)

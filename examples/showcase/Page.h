@@ -7,6 +7,7 @@
 
 class QFormLayout;
 class QGridLayout;
+class QIcon;
 class QLabel;
 class QPushButton;
 
@@ -41,6 +42,9 @@ private:
     QGridLayout *m_pGrid = nullptr;
     std::vector<Scene> m_scenes;
 };
+
+/// A showcase image by its name below images/, such as "windows/camera-tab".
+QIcon showcaseIcon(const QString &strName);
 
 /// A muted, word-wrapped caption that explains a card.
 QLabel *makeHint(const QString &strText);

@@ -5,8 +5,10 @@
 #include "Theme.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -90,6 +92,9 @@ Photographer::Photographer(const QString &strFolder)
 {
     qInstallMessageHandler(countWarnings);
     QApplication::setCursorFlashTime(0);
+    // Out of the pictures, and out of the way of dialogs: when a modal one hides with the pointer over it, Qt asks
+    // the X server about the frame that the window manager is tearing down, and warns of the error it gets back.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomLeft());
     m_folder.makeAbsolute();
     m_folder.mkpath(".");
 }

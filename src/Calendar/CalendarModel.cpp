@@ -1,5 +1,6 @@
 #include "Calendar/CalendarModel.h"
 
+#include <QLocale>
 #include <QWidget>
 
 namespace vorel {
@@ -222,7 +223,10 @@ QString CalendarModel::DayName(Qt::DayOfWeek day) const
         return {};
     const QLocale locale = m_pView ? m_pView->locale() : QLocale();
     const QString strName = locale.standaloneDayName(day, QLocale::NarrowFormat);
-    return strName == locale.dayName(day, QLocale::NarrowFormat) ? strName.left(1) : strName;
+    // A locale may name no day at all; left() copes with the empty name where at() would not.
+    if (strName != locale.dayName(day, QLocale::NarrowFormat))
+        return strName;
+    return strName.left(1); // clazy:exclude=qstring-left
 }
 
 QTextCharFormat CalendarModel::FormatForCell(int iRow, int iColumn) const

@@ -57,11 +57,6 @@ void CalendarTimePopup::SetFirstDayOfWeek(Qt::DayOfWeek day)
     m_pCalendar->SetFirstDayOfWeek(day);
 }
 
-QDate CalendarTimePopup::SelectedDate() const
-{
-    return m_pCalendar->GetSelectedDate();
-}
-
 bool CalendarTimePopup::event(QEvent *pEvent)
 {
     // Escape closes the popup as if nothing had been picked, so the old date comes back.

@@ -24,7 +24,6 @@ public:
     void SetDate(const QDate &date);
     void SetDateRange(const QDate &min, const QDate &max);
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
-    QDate SelectedDate() const;
 
 Q_SIGNALS:
     void activated(QDate date);

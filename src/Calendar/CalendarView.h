@@ -32,7 +32,8 @@ public:
     explicit CalendarView(QWidget *parent = nullptr);
 
     /// Lays the cells out again after the page changed.
-    void UpdateGeometries() { updateGeometries(); }
+    // The public name that the calendar calls, not a misspelt override.
+    void UpdateGeometries() { updateGeometries(); } // NOLINT(bugprone-virtual-near-miss)
     /// The date of the current cell; invalid without one.
     QDate CurrentDate() const;
     /// The page always fits: the day names must never scroll away.

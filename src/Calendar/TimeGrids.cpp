@@ -183,7 +183,8 @@ void TimeFieldGrids::hide()
 
 void hideTimeGrids(QWidget *pOwner)
 {
-    for (TimeGridPopup *pGrid : pOwner->findChildren<TimeGridPopup *>(QString(), Qt::FindDirectChildrenOnly))
+    const auto grids = pOwner->findChildren<TimeGridPopup *>(QString(), Qt::FindDirectChildrenOnly);
+    for (TimeGridPopup *pGrid : grids)
         pGrid->hide();
 }
 

@@ -8,7 +8,7 @@
 namespace vorel::detail {
 namespace {
 
-constexpr QLatin1String kReplacementReference("&#xfffd;");
+const QLatin1String kReplacementReference("&#xfffd;");
 
 QString characterReference(char32_t uCodePoint)
 {

@@ -18,7 +18,8 @@ QString forbiddenNameCharacters(bool bApostrophe)
 QRegExp forbiddenNamePattern(bool bApostrophe)
 {
     QStringList alternatives;
-    for (const QChar character : forbiddenNameCharacters(bApostrophe))
+    const auto forbidden = forbiddenNameCharacters(bApostrophe);
+    for (const QChar character : forbidden)
         alternatives << QRegExp::escape(character);
     return QRegExp("(" + alternatives.join('|') + ")", Qt::CaseSensitive, QRegExp::RegExp);
 }
@@ -26,7 +27,8 @@ QRegExp forbiddenNamePattern(bool bApostrophe)
 QString forbiddenNameMessage(const QString &strLead, bool bApostrophe)
 {
     QString strMessage = strLead + '\n';
-    for (const QChar character : forbiddenNameCharacters(bApostrophe))
+    const auto forbidden = forbiddenNameCharacters(bApostrophe);
+    for (const QChar character : forbidden)
         strMessage += QLatin1Char(' ') + character;
     return strMessage;
 }

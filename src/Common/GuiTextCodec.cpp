@@ -15,7 +15,7 @@ QLocale &guiLocale()
 }
 
 // Takes the system's values when the library is loaded, before the host can call anything.
-const struct LoadTimeDefaults
+const struct LoadTimeDefaults // clazy:exclude=non-pod-global-static
 {
     LoadTimeDefaults()
     {

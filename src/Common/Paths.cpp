@@ -32,7 +32,8 @@ QStringList GetDragFiles(const QMimeData *pMimeData)
     QStringList files;
     if (!pMimeData)
         return files;
-    for (const QUrl &url : pMimeData->urls()) {
+    const auto urls = pMimeData->urls();
+    for (const QUrl &url : urls) {
         const QString strFile = url.toLocalFile();
         if (!strFile.isEmpty())
             files << strFile;

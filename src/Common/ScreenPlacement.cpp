@@ -27,7 +27,8 @@ qint64 overlapArea(const QRect &a, const QRect &b)
 QVector<ScreenArea> currentScreens()
 {
     QVector<ScreenArea> screens;
-    for (const QScreen *pScreen : QGuiApplication::screens())
+    const auto allScreens = QGuiApplication::screens();
+    for (const QScreen *pScreen : allScreens)
         screens.push_back({pScreen->geometry(), pScreen->availableGeometry()});
     return screens;
 }

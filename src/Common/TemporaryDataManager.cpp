@@ -31,7 +31,8 @@ TemporaryDataManager::~TemporaryDataManager()
 
 void TemporaryDataManager::SetValue(const QString &strKey, const QVariant &value)
 {
-    openStore(m_strOrganization).setValue(strKey, value);
+    // The store writes the value out as it is destroyed at the end of the statement.
+    openStore(m_strOrganization).setValue(strKey, value); // clazy:exclude=writing-to-temporary
 }
 
 QVariant TemporaryDataManager::GetValue(const QString &strKey, const QVariant &defaultValue) const

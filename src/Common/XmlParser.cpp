@@ -3,6 +3,7 @@
 #include <vorel/Common/XmlParser.h>
 #include <vorel/Common/XmlTree.h>
 
+#include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -64,7 +65,8 @@ XmlTree *XmlParser::parse(QXmlStreamReader &reader)
             // Elements get no parent element; callers walk the tree downwards only.
             pCurrent = make<XmlElement>(nullptr, reader.name().toString(), nullptr);
             QList<XmlAttribute *> attributes;
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
+            const QXmlStreamAttributes readAttributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : readAttributes)
                 attributes.append(
                     make<XmlAttribute>(pCurrent, attribute.name().toString(), attribute.value().toString(), nullptr));
             pCurrent->setAttributes(attributes);

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QtMath>
 
 namespace vorel {
 namespace {
@@ -161,7 +162,9 @@ void FancyLineEdit::UpdateMargins()
     const Side visualRight = bLeftToRight ? Right : Left;
     const bool bOxygen = style()->inherits("OxygenStyle");
     const auto room = [&](Side side) {
-        const int iRoom = d->m_iconButtons[side]->GetPixmap().width() + pixmapPadding;
+        const QPixmap &pixmap = d->m_iconButtons[side]->GetPixmap();
+        const int iWidth = pixmap.isNull() ? 0 : qCeil(pixmap.width() / pixmap.devicePixelRatioF());
+        const int iRoom = iWidth + pixmapPadding;
         return bOxygen ? qMax(iRoom, oxygenMargin) : iRoom;
     };
 

@@ -49,7 +49,8 @@ void IconButton::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())
         return;
-    QRect target(0, 0, m_pixmap.width(), m_pixmap.height());
+    // The pixmap may be drawn for a dense screen: it covers its size in device pixels.
+    QRect target(QPoint(), (QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatioF()).toSize());
     target.moveCenter(rect().center());
     QPainter painter(this);
     if (m_bOpenAnimation)

@@ -20,7 +20,8 @@ struct Thirds
 Thirds thirdsOf(int iBarWidth)
 {
     const double dThird = iBarWidth / 3.0;
-    return {int(dThird), int(2 * iBarWidth / 3.0 - 0.1), int(dThird + 0.5)};
+    // A bar is never narrower than nothing, so the casts round as meant.
+    return {int(dThird), int(2 * iBarWidth / 3.0 - 0.1), int(dThird + 0.5)}; // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// How many thirds a strength fills: 0 for anything that is not one of the three.

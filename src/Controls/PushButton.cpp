@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QtMath>
 
 namespace vorel {
 
@@ -30,7 +31,8 @@ bool iconFitsBesideText(const QStyleOptionButton &option, const QWidget *pButton
 {
     const int iContents = pButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pButton).width();
     const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
-    const int iPixmap = option.icon.pixmap(option.iconSize, iconMode(option), state).width();
+    const QPixmap pixmap = option.icon.pixmap(option.iconSize, iconMode(option), state);
+    const int iPixmap = pixmap.isNull() ? 0 : qCeil(pixmap.width() / pixmap.devicePixelRatioF());
     const int iText = pButton->fontMetrics().boundingRect(option.text).width();
     return iText + iPixmap + kIconTextSpacing < iContents;
 }

@@ -3,6 +3,7 @@
 #include <vorel/Controls/PushButton.h>
 #include <vorel/Controls/SearchLineEdit.h>
 
+#include <QApplication>
 #include <QGridLayout>
 
 namespace vorel {

@@ -9,8 +9,8 @@
 namespace vorel {
 namespace {
 
-const QColor kLineHovered("#B3B3B3");
-const QColor kLineNormal("#EAEAEA");
+constexpr QRgb kLineHovered = qRgb(0xB3, 0xB3, 0xB3);
+constexpr QRgb kLineNormal = qRgb(0xEA, 0xEA, 0xEA);
 
 QString buttonImage(bool bFolded, bool bHovered)
 {
@@ -112,7 +112,7 @@ void SplitterHandle::paintEvent(QPaintEvent *)
     const qreal halfWidth = imageSize.width() / 2;
 
     QPainter painter(this);
-    painter.setPen(m_bHover ? kLineHovered : kLineNormal);
+    painter.setPen(QColor(m_bHover ? kLineHovered : kLineNormal));
     painter.drawLine(QPointF(area.left(), centre.y()), QPointF(centre.x() - halfWidth, centre.y()));
     painter.drawLine(QPointF(centre.x() + halfWidth, centre.y()), QPointF(area.right(), centre.y()));
 

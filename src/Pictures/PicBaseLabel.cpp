@@ -1,5 +1,7 @@
 #include <vorel/Pictures/PicBaseLabel.h>
 
+#include <utility>
+
 namespace vorel {
 
 namespace {
@@ -17,7 +19,7 @@ PicBaseLabel::~PicBaseLabel() = default;
 void PicBaseLabel::PutPicture(unsigned int uLsh, QString strPath)
 {
     m_uLsh = uLsh;
-    m_strPicPath = strPath;
+    m_strPicPath = std::move(strPath);
 }
 
 void PicBaseLabel::SetSelected(bool bSelected)

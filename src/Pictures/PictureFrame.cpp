@@ -4,6 +4,7 @@
 
 #include "Common/LiteralText.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 

@@ -199,9 +199,11 @@ bool PictureGroup::GetSelectedPics(QList<PicBaseLabel *> *pOut)
 {
     if (!pOut)
         return false;
-    for (PicLabelList *pList : qAsConst(m_mapPicLists))
-        for (unsigned int uLsh : pList->GetSelectedPics())
+    for (PicLabelList *pList : qAsConst(m_mapPicLists)) {
+        const auto selected = pList->GetSelectedPics();
+        for (unsigned int uLsh : selected)
             pOut->append(pList->GetPicLabel(uLsh));
+    }
     return true;
 }
 
@@ -225,7 +227,8 @@ bool PictureGroup::GetSelectedPics(QMap<uint, QList<uint>> *pOut)
     for (auto it = m_mapPicLists.cbegin(); it != m_mapPicLists.cend(); ++it) {
         const int iOffset = groupOffset(it.key());
         QList<uint> positions;
-        for (unsigned int uLsh : it.value()->GetSelectedPics())
+        const auto selected = it.value()->GetSelectedPics();
+        for (unsigned int uLsh : selected)
             positions.append(uint(iOffset) + uLsh);
         pOut->insert(it.key(), positions);
     }

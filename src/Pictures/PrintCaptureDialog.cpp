@@ -23,7 +23,11 @@ constexpr int kPictureWidth = 500;
 constexpr int kPictureHeight = 360;
 
 // Every dialog prints through one manager while the dialog that made it lives.
-QPointer<PrintManager> g_pSharedManager;
+QPointer<PrintManager> &sharedManager()
+{
+    static QPointer<PrintManager> pManager;
+    return pManager;
+}
 
 QTextTableCell descriptionCell(QTextDocument *pDocument)
 {
@@ -248,9 +252,10 @@ void PrintCaptureDialog::onUpdateTextEdit()
 
 void PrintCaptureDialog::onPreview()
 {
-    if (!g_pSharedManager)
-        g_pSharedManager = new PrintManager(this);
-    g_pSharedManager->Print(m_pForm->m_pTextEdit);
+    QPointer<PrintManager> &pManager = sharedManager();
+    if (!pManager)
+        pManager = new PrintManager(this);
+    pManager->Print(m_pForm->m_pTextEdit);
 }
 
 } // namespace vorel

@@ -49,7 +49,8 @@ BarNeighbours findNeighbours(const QGraphicsScene *pScene, const ScheduleTimeIte
         return {};
     }
     std::vector<ScheduleTimeItem *> bars;
-    for (QGraphicsItem *pItem : pScene->items(Qt::AscendingOrder)) {
+    const auto sceneItems = pScene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *pItem : sceneItems) {
         if (auto *pOther = qobject_cast<ScheduleTimeItem *>(pItem->toGraphicsObject())) {
             bars.push_back(pOther);
         }

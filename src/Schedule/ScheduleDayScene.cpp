@@ -68,7 +68,8 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget 
         refuse(QT_TR_NOOP("The time interval is too short, please enlarge the time interval."), parent);
         return;
     }
-    for (ScheduleTimeItem *pOther : barsOf(items())) {
+    const auto bars = barsOf(items());
+    for (ScheduleTimeItem *pOther : bars) {
         QTime otherBegin;
         QTime otherEnd;
         pOther->GetGeometry(otherBegin, otherEnd);
@@ -83,7 +84,8 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget 
 void ScheduleDayScene::SetEnableEdit(bool bEnable)
 {
     m_bEnableEdit = bEnable;
-    for (ScheduleTimeItem *pBar : barsOf(items())) {
+    const auto bars = barsOf(items());
+    for (ScheduleTimeItem *pBar : bars) {
         pBar->SetEnableEdit(bEnable);
     }
 }
@@ -178,7 +180,8 @@ void ScheduleDayScene::DeleteSelectItem()
         return;
     }
     QList<QPointer<ScheduleTimeItem>> selected;
-    for (ScheduleTimeItem *pBar : barsOf(selectedItems())) {
+    const auto bars = barsOf(selectedItems());
+    for (ScheduleTimeItem *pBar : bars) {
         selected.append(pBar);
     }
     QPointer<ScheduleDayScene> self(this);

@@ -54,7 +54,8 @@ ScheduleDaySelect::ScheduleDaySelect(QWidget *parent, bool bHoliday)
 
     connect(m_pForm->pOkBtn, &QPushButton::clicked, this, &ScheduleDaySelect::OnClickOkBtn);
     connect(m_pForm->pCancelBtn, &QPushButton::clicked, this, &QWidget::hide);
-    for (QAbstractButton *pBox : m_pGroup->buttons())
+    const auto boxes = m_pGroup->buttons();
+    for (QAbstractButton *pBox : boxes)
         connect(static_cast<QCheckBox *>(pBox), &QCheckBox::stateChanged, this, &ScheduleDaySelect::OnStateChanged);
     connect(m_pForm->pAllChkBox, &QCheckBox::stateChanged, this, &ScheduleDaySelect::OnAllChkStateChanged);
 }
@@ -66,7 +67,8 @@ void ScheduleDaySelect::SetCurCheckedDay(int iDay)
     if (iDay == m_iCurDay)
         return;
     m_iCurDay = iDay;
-    for (QAbstractButton *pBox : m_pGroup->buttons()) {
+    const auto boxes = m_pGroup->buttons();
+    for (QAbstractButton *pBox : boxes) {
         const bool bCurrent = m_pGroup->id(pBox) == iDay;
         pBox->setChecked(bCurrent);
         pBox->setEnabled(!bCurrent);
@@ -76,7 +78,8 @@ void ScheduleDaySelect::SetCurCheckedDay(int iDay)
 void ScheduleDaySelect::OnClickOkBtn()
 {
     const QPointer<ScheduleDaySelect> pSelf(this);
-    for (QAbstractButton *pBox : m_pGroup->buttons()) {
+    const auto boxes = m_pGroup->buttons();
+    for (QAbstractButton *pBox : boxes) {
         const int iId = m_pGroup->id(pBox);
         if (pBox->isChecked() && iId != m_iCurDay) {
             emit SignalCheckedDay(iId);
@@ -97,7 +100,8 @@ void ScheduleDaySelect::OnStateChanged(int)
 
 void ScheduleDaySelect::OnAllChkStateChanged(int iState)
 {
-    for (QAbstractButton *pBox : m_pGroup->buttons()) {
+    const auto boxes = m_pGroup->buttons();
+    for (QAbstractButton *pBox : boxes) {
         if (m_pGroup->id(pBox) != m_iCurDay)
             setCheckedQuietly(pBox, iState == Qt::Checked);
     }

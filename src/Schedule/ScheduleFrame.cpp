@@ -35,7 +35,8 @@ const QString g_strSelectedDayBtn = QStringLiteral("SelectedDayBtn");
 std::vector<ScheduleData> dayPeriods(const ScheduleDayScene *pScene)
 {
     std::vector<ScheduleData> periods;
-    for (QGraphicsItem *pItem : pScene->items(Qt::AscendingOrder)) {
+    const auto sceneItems = pScene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *pItem : sceneItems) {
         const auto *pBar = qobject_cast<const ScheduleTimeItem *>(pItem->toGraphicsObject());
         if (!pBar)
             continue;

@@ -24,7 +24,7 @@ QColor fillColour(ScheduleData::ScheduleItemType type)
     case ScheduleData::CommandType:
         return QColor(142, 212, 99);
     case ScheduleData::IntelligentType:
-        return QColor("#a0aade");
+        return QColor(0xa0, 0xaa, 0xde);
     case ScheduleData::EventType:
     default:
         return QColor(197, 113, 45);
@@ -316,7 +316,8 @@ void ScheduleTimeItem::setViewCursors(const Qt::CursorShape *pShape)
     if (!m_pScene) {
         return;
     }
-    for (QGraphicsView *pView : m_pScene->views()) {
+    const auto views = m_pScene->views();
+    for (QGraphicsView *pView : views) {
         if (!pView->underMouse()) {
             continue;
         }

@@ -123,7 +123,8 @@ RectData ConfigurableLayoutWidget::OrgRectContainPoint(const QPoint &point)
             continue;
         if (!window.merged)
             return window;
-        for (const RectData &cell : grid.cellsOf(window)) {
+        const auto cells = grid.cellsOf(window);
+        for (const RectData &cell : cells) {
             if (cell.rect.contains(point))
                 return cell;
         }
@@ -156,7 +157,8 @@ void ConfigurableLayoutWidget::paintEvent(QPaintEvent *pEvent)
             continue;
         if (window.merged) {
             painter.setPen(cellPen);
-            for (const RectData &cell : grid.cellsOf(window))
+            const auto cells = grid.cellsOf(window);
+            for (const RectData &cell : cells)
                 painter.drawRect(cell.rect);
         }
         painter.setPen(windowPen);

@@ -92,7 +92,7 @@ void writeElements(GenericDS entry, LayoutElementConfig &config)
     }
 }
 
-void writeFields(GenericDS entry, const LayoutElementConfig &config)
+void writeFields(const GenericDS &entry, const LayoutElementConfig &config)
 {
     childOrNew(entry, kName).SetValue(config.GetLayoutName());
     childOrNew(entry, kWndSize).SetValue(QString::number(config.GetLayoutWndCount()));

@@ -28,7 +28,7 @@ const char *const kTakenName = QT_TRANSLATE_NOOP("LayoutNameEdit", "Layout name 
 QString detail::checkedLayoutName(QLineEdit *pEdit, QWidget *pDialog, const QStringList &takenNames,
                                   const char *szContext)
 {
-    const QString strName = pEdit->text().trimmed();
+    QString strName = pEdit->text().trimmed();
     const char *szProblem = nullptr;
     if (strName.isEmpty())
         szProblem = kEmptyName;

@@ -129,7 +129,8 @@ void SelectCutNum::GetSupportSplitType(QVector<SplitType> &types)
     types.clear();
     for (QToolButton *pButton : qAsConst(m_typeBtns))
         types << m_btnTypes.value(pButton);
-    types << m_customBtns.keys().toVector();
+    for (auto it = m_customBtns.cbegin(); it != m_customBtns.cend(); ++it)
+        types << it.key();
 }
 
 bool SelectCutNum::IsMouseIn()
@@ -184,12 +185,14 @@ void SelectCutNum::SetCustomLayoutBtnIcon()
     m_pEditBtn->setIcon(QIcon(QString::fromLatin1(kEditIcon)));
     for (QToolButton *pButton : qAsConst(m_customBtns))
         pButton->setIcon(QIcon(QString::fromLatin1(kCustomIcon)));
-    const QList<QToolButton *> buttons = m_customBtns.values() << m_pEditBtn;
-    for (QToolButton *pButton : buttons) {
+    const auto shape = [](QToolButton *pButton) {
         pButton->setIconSize(QSize(m_iBtnIconWidth, m_iBtnIconHeight));
         pButton->setFixedSize(m_iBtnWidth, m_iCustomBtnHeight);
         pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
+    };
+    for (QToolButton *pButton : qAsConst(m_customBtns))
+        shape(pButton);
+    shape(m_pEditBtn);
 }
 
 void SelectCutNum::LayoutBtn()

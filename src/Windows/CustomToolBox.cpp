@@ -2,6 +2,7 @@
 
 #include "Windows/CustomToolBoxPrivate.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -264,7 +265,7 @@ void CustomToolBox::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::StyleChange)
         d_func()->UpdateHeaderBackground();
-    QFrame::changeEvent(pEvent);
+    QFrame::changeEvent(pEvent); // clazy:exclude=skipped-base-method
 }
 
 void CustomToolBox::OnButtonClicked()

@@ -4,6 +4,7 @@
 #include <vorel/Windows/WidgetMaximizeManager.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vorel {
 namespace {

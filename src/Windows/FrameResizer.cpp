@@ -26,8 +26,6 @@ FrameResizer::FrameResizer(QWidget *pWindow)
     m_pGrip->raise();
 }
 
-FrameResizer::~FrameResizer() = default;
-
 void FrameResizer::setMovingEnabled(bool bEnabled)
 {
     m_pHandler->setMovingEnabled(bEnabled);
@@ -36,16 +34,6 @@ void FrameResizer::setMovingEnabled(bool bEnabled)
 void FrameResizer::setResizingEnabled(bool bEnabled)
 {
     m_pHandler->setActive(QWidgetResizeHandler::Resize, bEnabled);
-}
-
-bool FrameResizer::isMovingEnabled() const
-{
-    return m_pHandler->isMovingEnabled();
-}
-
-bool FrameResizer::isResizingEnabled() const
-{
-    return m_pHandler->isActive(QWidgetResizeHandler::Resize);
 }
 
 void FrameResizer::placeGrip(bool bShown)

@@ -18,15 +18,13 @@ class FrameResizer
 {
 public:
     explicit FrameResizer(QWidget *pWindow);
-    ~FrameResizer();
+    ~FrameResizer() = default;
 
     FrameResizer(const FrameResizer &) = delete;
     FrameResizer &operator=(const FrameResizer &) = delete;
 
     void setMovingEnabled(bool bEnabled);
     void setResizingEnabled(bool bEnabled);
-    bool isMovingEnabled() const;
-    bool isResizingEnabled() const;
 
     QStatusBar *grip() const { return m_pGrip; }
 

@@ -55,7 +55,8 @@ void LanguageMenu::paintEvent(QPaintEvent *pEvent)
     QMenu::paintEvent(pEvent);
 
     QPainter painter(this);
-    for (QAction *pAction : actions()) {
+    const auto menuActions = actions();
+    for (QAction *pAction : menuActions) {
         const auto *pLanguage = qobject_cast<CLanguageAction *>(pAction);
         if (!pLanguage)
             continue;

@@ -34,7 +34,8 @@ CWidgetGroup::CWidgetGroup(QWidget *parent)
 
 CWidgetGroup::~CWidgetGroup()
 {
-    for (QWidget *pWidget : m_widgets.widgets())
+    const auto widgets = m_widgets.widgets();
+    for (QWidget *pWidget : widgets)
         m_pLayout->removeWidget(pWidget);
     m_widgets.clear();
 }

@@ -2,6 +2,7 @@
 #include "Support/Input.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 
 #include <vorel/Calendar/BeginEndCalendarWidget.h>
 #include <vorel/Calendar/CalendarWidget.h>
@@ -66,7 +67,7 @@ void BeginEndCalendarTest::init()
 
 void BeginEndCalendarTest::cleanup()
 {
-    pickers::dropToast();
+    support::dropToasts();
 }
 
 void BeginEndCalendarTest::isBuiltForTwoCalendars()
@@ -122,7 +123,7 @@ void BeginEndCalendarTest::confirmsDatesOnlyWhenChangedAndInOrder()
     support::SignalLog log(&range.widget, {"SignalDateChanged", "SignalClickedConfirmBtn"});
     range.click("m_pConfirmBtn");
     QCOMPARE(log.take(), emitted);
-    QCOMPARE(pickers::toastText(), toast);
+    QCOMPARE(support::toastText(), toast);
 }
 
 void BeginEndCalendarTest::confirmsTimesOnlyWhenBeginIsEarlier_data()
@@ -156,7 +157,7 @@ void BeginEndCalendarTest::confirmsTimesOnlyWhenBeginIsEarlier()
     support::SignalLog log(&range.widget, {"SignalDateTimeChanged", "SignalClickedConfirmBtn"});
     range.click("m_pConfirmBtn");
     QCOMPARE(log.take(), emitted);
-    QCOMPARE(pickers::toastText(), toast);
+    QCOMPARE(support::toastText(), toast);
 }
 
 void BeginEndCalendarTest::relaysEveryPickAtOnce()

@@ -4,12 +4,9 @@
 #include <vorel/Calendar/TimeEdit.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextBrowser>
 
 namespace pickers {
 
@@ -68,27 +65,6 @@ void pressCell(QWidget *pGrid, const QString &strText)
     auto *pTable = pGrid->findChild<QTableWidget *>("tableWidget");
     const QList<QTableWidgetItem *> items = pTable->findItems(strText, Qt::MatchExactly);
     QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, pTable->visualItemRect(items.first()).center());
-}
-
-QString toastText()
-{
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (!pWidget->inherits("vorel::InformationDlg") || !pWidget->isVisible())
-            continue;
-        return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
-    }
-    return QString();
-}
-
-void dropToast()
-{
-    QList<QPointer<QWidget>> toasts;
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg"))
-            toasts << pWidget;
-    }
-    for (const QPointer<QWidget> &pToast : toasts)
-        delete pToast.data();
 }
 
 } // namespace pickers

@@ -30,9 +30,4 @@ QString selectedCell(QWidget *pGrid);
 /// Presses the cell with that text.
 void pressCell(QWidget *pGrid, const QString &strText);
 
-/// The message of the open toast; empty when none is shown.
-QString toastText();
-/// Deletes the toast, so that the next message opens a fresh one.
-void dropToast();
-
 } // namespace pickers

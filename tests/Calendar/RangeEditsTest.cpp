@@ -1,6 +1,7 @@
 #include "PickerInput.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 
 #include <vorel/Calendar/CalendarWidget.h>
 #include <vorel/Calendar/RangeDateEdit.h>
@@ -97,7 +98,7 @@ void RangeEditsTest::init()
 
 void RangeEditsTest::cleanup()
 {
-    pickers::dropToast();
+    support::dropToasts();
 }
 
 void RangeEditsTest::dateRangeIsShownAndReportedOnChange()
@@ -174,7 +175,7 @@ void RangeEditsTest::confirmTakesBackTheLoadedPeriod()
     QVERIFY(date.popup()->isHidden());
     QCOMPARE(date.edit.text(), "2020.03.01-2020.03.05");
     QCOMPARE(log.take(), "SignalDateChanged(2020-03-01,2020-03-05)");
-    QCOMPARE(pickers::toastText(), "");
+    QCOMPARE(support::toastText(), "");
 }
 
 void RangeEditsTest::pressOnTheButtonOnlyCloses()
@@ -228,7 +229,7 @@ void RangeEditsTest::sevenDayRuleCountsDates()
     edit.setDateTimeRange(begin, end);
     QCOMPARE(edit.text(), text);
     QCOMPARE(log.take().isEmpty(), text.isEmpty());
-    QCOMPARE(pickers::toastText(), text.isEmpty() ? kLengthRefusal : QString());
+    QCOMPARE(support::toastText(), text.isEmpty() ? kLengthRefusal : QString());
     edit.getDateTimeRange(storedBegin, storedEnd);
     QCOMPARE(storedBegin == begin && storedEnd == end, !text.isEmpty());
 }
@@ -248,10 +249,10 @@ void RangeEditsTest::dateTimeRangeByClicks()
     QCOMPARE(range.time("m_pEndTimeEdit")->time(), QTime(7, 0));
     range.confirm();
     QVERIFY(pPopup->isHidden());
-    QCOMPARE(pickers::toastText(), kOrderRefusal);
+    QCOMPARE(support::toastText(), kOrderRefusal);
     QCOMPARE(log.take(), "");
     QCOMPARE(range.edit.text(), "2020.03.02 08:00:00-2020.03.03 18:00:00");
-    pickers::dropToast();
+    support::dropToasts();
 
     // Nine days: the edit refuses.
     range.open();
@@ -259,9 +260,9 @@ void RangeEditsTest::dateTimeRangeByClicks()
     pickers::clickDay(range.end(), 10);
     range.confirm();
     QVERIFY(pPopup->isHidden());
-    QCOMPARE(pickers::toastText(), kLengthRefusal);
+    QCOMPARE(support::toastText(), kLengthRefusal);
     QCOMPARE(range.edit.text(), "2020.03.02 08:00:00-2020.03.03 18:00:00");
-    pickers::dropToast();
+    support::dropToasts();
 
     // The 4th 08:25 to the 6th 20:00 is taken.
     range.open();
@@ -272,7 +273,7 @@ void RangeEditsTest::dateTimeRangeByClicks()
     range.pickTime("m_pEndTimeEdit", 0, "HourTimeEditPopupClass", "20");
     range.confirm();
     QVERIFY(pPopup->isHidden());
-    QCOMPARE(pickers::toastText(), "");
+    QCOMPARE(support::toastText(), "");
     QCOMPARE(log.take(), "signalDataTimeChanged(2020-03-04T08:25:00.000,2020-03-06T20:00:00.000)");
     QCOMPARE(range.edit.text(), "2020.03.04 08:25:00-2020.03.06 20:00:00");
 }

@@ -1,4 +1,4 @@
-#include "Support/System.h"
+#include "Support/Pointer.h"
 #include "Support/TestMain.h"
 
 #include <vorel/Charts/TimeSliderFilterPopup.h>
@@ -9,16 +9,7 @@
 
 using vorel::TimeSliderFilterPopup;
 
-namespace {
-
-/// Clicks the real pointer of the X server at a global position.
-void clickAt(QPoint pos)
-{
-    const QStringList steps{"mousemove", "--sync", QString::number(pos.x()), QString::number(pos.y()), "click", "1"};
-    QCOMPARE(support::runTool("xdotool", steps).iExitCode, 0);
-}
-
-} // namespace
+using support::clickAt;
 
 class LevelFilterPopupX11Test : public QObject
 {

@@ -1,5 +1,5 @@
+#include "Support/Pointer.h"
 #include "Support/SignalLog.h"
-#include "Support/System.h"
 #include "Support/TestMain.h"
 
 #include <vorel/Charts/SingleTimeSlider.h>
@@ -10,15 +10,8 @@ using vorel::SingleTimeSlider;
 
 namespace {
 
-void pointer(const QStringList &steps)
-{
-    QCOMPARE(support::runTool("xdotool", steps).iExitCode, 0);
-}
-
-QStringList moveTo(QPoint pos)
-{
-    return {"mousemove", "--sync", QString::number(pos.x()), QString::number(pos.y())};
-}
+using support::moveTo;
+using support::xdotool;
 
 } // namespace
 
@@ -33,7 +26,7 @@ private slots:
 
 void SingleTimeSliderX11Test::realPointerEntersPansAndLeaves()
 {
-    pointer(moveTo(QPoint(5, 5)));
+    xdotool(moveTo(QPoint(5, 5)));
     SingleTimeSlider slider;
     slider.ShowMaxsize(); // 24 hours over a 500-pixel plot: 172.8 s a pixel
     slider.setGeometry(100, 100, 624, 60);
@@ -47,34 +40,34 @@ void SingleTimeSliderX11Test::realPointerEntersPansAndLeaves()
 
     support::SignalLog log(&slider, {"SignalMouseEnter", "SignalMouseLeave"});
     QSignalSpy clicks(&slider, SIGNAL(SignalMouseClick(time_t)));
-    pointer(moveTo(slider.mapToGlobal(QPoint(200, 30))));
+    xdotool(moveTo(slider.mapToGlobal(QPoint(200, 30))));
     QString strLog;
     QTRY_COMPARE(strLog += log.take(), QString("SignalMouseEnter"));
 
     // Dragging 100 pixels to the right shows earlier times; the release reports the new mid time.
-    pointer(QStringList{"mousedown", "1"} + moveTo(slider.mapToGlobal(QPoint(250, 30)))
+    xdotool(QStringList{"mousedown", "1"} + moveTo(slider.mapToGlobal(QPoint(250, 30)))
             + moveTo(slider.mapToGlobal(QPoint(300, 30))) + QStringList{"mouseup", "1"});
     QTRY_COMPARE(clicks.count(), 1);
     QCOMPARE(qint64(clicks.first().first().value<time_t>()), llNoon - 17280);
     QCOMPARE(slider.CurrentTime().toSecsSinceEpoch(), llNoon - 17280);
 
-    pointer(moveTo(QPoint(5, 5)));
+    xdotool(moveTo(QPoint(5, 5)));
     strLog.clear();
     QTRY_COMPARE(strLog += log.take(), QString("SignalMouseLeave"));
 }
 
 void SingleTimeSliderX11Test::hostMayDeleteTheSliderWhenThePointerEnters()
 {
-    pointer(moveTo(QPoint(5, 5)));
+    xdotool(moveTo(QPoint(5, 5)));
     auto *pSlider = new SingleTimeSlider;
     pSlider->setGeometry(100, 100, 624, 60);
     pSlider->show();
     QVERIFY(QTest::qWaitForWindowExposed(pSlider));
     QPointer<SingleTimeSlider> watch(pSlider);
     connect(pSlider, &SingleTimeSlider::SignalMouseEnter, pSlider, [pSlider] { delete pSlider; });
-    pointer(moveTo(pSlider->mapToGlobal(QPoint(200, 30))));
+    xdotool(moveTo(pSlider->mapToGlobal(QPoint(200, 30))));
     QTRY_VERIFY(watch.isNull());
-    pointer(moveTo(QPoint(5, 5)));
+    xdotool(moveTo(QPoint(5, 5)));
 }
 
 HALVEX_TEST_MAIN(SingleTimeSliderX11Test)

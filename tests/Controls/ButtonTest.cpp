@@ -258,6 +258,13 @@ void ButtonTest::iconButtonPaintsItsPixmapCentred()
     QCOMPARE(image.pixelColor(9, 7), empty.pixelColor(9, 7));
     QCOMPARE(image.pixelColor(20, 12), empty.pixelColor(20, 12));
     QCOMPARE(image.pixelColor(10, 13), empty.pixelColor(10, 13));
+
+    // Drawn for a dense screen, the same pixmap covers the same place.
+    QPixmap dense(20, 12);
+    dense.fill(Qt::red);
+    dense.setDevicePixelRatio(2);
+    button.SetPixmap(dense);
+    QCOMPARE(picture(button, {30, 20}), image);
 }
 
 void ButtonTest::iconButtonFadesOnlyWithAnimationOn()

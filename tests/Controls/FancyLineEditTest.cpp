@@ -30,10 +30,11 @@ vorel::IconButton *button(vorel::FancyLineEdit &edit, Side side)
     return edit.findChildren<vorel::IconButton *>().at(side);
 }
 
-QPixmap square(int iSize)
+QPixmap square(int iSize, qreal fDensity = 1)
 {
     QPixmap pixmap(iSize, iSize);
     pixmap.fill(Qt::darkCyan);
+    pixmap.setDevicePixelRatio(fDensity);
     return pixmap;
 }
 
@@ -72,18 +73,21 @@ void FancyLineEditTest::reservesRoomForVisibleButtons_data()
     QTest::addColumn<bool>("oxygen");
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("pixmap");
+    QTest::addColumn<qreal>("density"); // of the pixmap: 2 for one drawn for a dense screen
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QString>("margins"); // left and right
     QTest::addColumn<QRect>("geometry");  // of the side's button
 
     const Qt::LayoutDirection ltr = Qt::LeftToRight;
-    QTest::newRow("hidden") << ltr << false << 1 << 16 << false << "0 0" << QRect(196, 0, 4, 30);
-    QTest::newRow("right, no pixmap") << ltr << false << 1 << 0 << true << "0 8" << QRect(188, 0, 12, 30);
-    QTest::newRow("right, 16 pixels") << ltr << false << 1 << 16 << true << "0 24" << QRect(172, 0, 28, 30);
-    QTest::newRow("left, 16 pixels") << ltr << false << 0 << 16 << true << "24 0" << QRect(0, 0, 28, 30);
-    QTest::newRow("left, right to left") << Qt::RightToLeft << false << 0 << 16 << true << "0 24"
+    QTest::newRow("hidden") << ltr << false << 1 << 16 << 1.0 << false << "0 0" << QRect(196, 0, 4, 30);
+    QTest::newRow("right, no pixmap") << ltr << false << 1 << 0 << 1.0 << true << "0 8" << QRect(188, 0, 12, 30);
+    QTest::newRow("right, 16 pixels") << ltr << false << 1 << 16 << 1.0 << true << "0 24" << QRect(172, 0, 28, 30);
+    QTest::newRow("right, 16 pixels at double density")
+        << ltr << false << 1 << 32 << 2.0 << true << "0 24" << QRect(172, 0, 28, 30);
+    QTest::newRow("left, 16 pixels") << ltr << false << 0 << 16 << 1.0 << true << "24 0" << QRect(0, 0, 28, 30);
+    QTest::newRow("left, right to left") << Qt::RightToLeft << false << 0 << 16 << 1.0 << true << "0 24"
                                          << QRect(172, 0, 28, 30);
-    QTest::newRow("oxygen, no pixmap") << ltr << true << 1 << 0 << true << "0 24" << QRect(172, 0, 28, 30);
+    QTest::newRow("oxygen, no pixmap") << ltr << true << 1 << 0 << 1.0 << true << "0 24" << QRect(172, 0, 28, 30);
 }
 
 void FancyLineEditTest::reservesRoomForVisibleButtons()
@@ -92,6 +96,7 @@ void FancyLineEditTest::reservesRoomForVisibleButtons()
     QFETCH(bool, oxygen);
     QFETCH(int, side);
     QFETCH(int, pixmap);
+    QFETCH(qreal, density);
     QFETCH(bool, visible);
 
     OxygenStyle style;
@@ -105,7 +110,7 @@ void FancyLineEditTest::reservesRoomForVisibleButtons()
     QVERIFY(!button(edit, Side::Left)->isVisibleTo(&edit));
 
     if (pixmap)
-        edit.SetButtonPixmap(Side(side), square(pixmap));
+        edit.SetButtonPixmap(Side(side), square(pixmap, density));
     edit.SetButtonVisible(Side(side), visible);
     QTEST(QString("%1 %2").arg(edit.textMargins().left()).arg(edit.textMargins().right()), "margins");
     QTEST(button(edit, Side(side))->geometry(), "geometry");

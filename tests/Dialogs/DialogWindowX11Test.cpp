@@ -1,4 +1,4 @@
-#include "Support/System.h"
+#include "Support/Pointer.h"
 #include "Support/TestMain.h"
 
 #include <vorel/Dialogs/BaseDialog.h>
@@ -11,36 +11,20 @@ namespace {
 
 const QRect g_rectStart(200, 150, 400, 300);
 
-/// Drives the real pointer of the X server: `steps` such as {"mousemove", "300", "160", "mousedown", "1"}.
-void pointer(const QStringList &steps)
-{
-    QCOMPARE(support::runTool("xdotool", steps).iExitCode, 0);
-}
-
-QString number(int iValue)
-{
-    return QString::number(iValue);
-}
+using support::clickAt;
 
 /// Presses at `from`, moves in a few steps to `to` and releases, all in global coordinates.
 void drag(QPoint from, QPoint to)
 {
-    QStringList steps{"mousemove", "--sync", number(from.x()), number(from.y()), "mousedown", "1"};
+    QStringList steps = support::moveTo(from) << "mousedown"
+                                              << "1";
     for (int i = 1; i <= 4; ++i) {
-        const QPoint at = from + (to - from) * i / 4;
         steps << "sleep"
-              << "0.05"
-              << "mousemove"
-              << "--sync" << number(at.x()) << number(at.y());
+              << "0.05" << support::moveTo(from + (to - from) * i / 4);
     }
     steps << "mouseup"
           << "1";
-    pointer(steps);
-}
-
-void clickAt(QPoint global)
-{
-    pointer({"mousemove", "--sync", number(global.x()), number(global.y()), "click", "1"});
+    support::xdotool(steps);
 }
 
 QPoint centreOf(QWidget *pWidget)
@@ -126,14 +110,20 @@ void DialogWindowX11Test::emulatedMaximiseRestoresExactly()
     vorel::BaseTitle *pTitle = m_pDialog->baseTitle();
     pTitle->SetOpenDoubleClickEnable(true);
     const QPoint grab = pTitle->mapToGlobal(QPoint(120, 12));
-    pointer({"mousemove", "--sync", number(grab.x()), number(grab.y()), "click", "--repeat", "2", "1"});
+    support::xdotool(support::moveTo(grab) << "click"
+                                           << "--repeat"
+                                           << "2"
+                                           << "1");
     QTRY_VERIFY(pTitle->IsMaximized(m_pDialog.get()));
     QTRY_COMPARE(m_pDialog->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 
     // The title has moved with the window.
     QTRY_COMPARE(pTitle->mapToGlobal(QPoint(0, 0)).y(), QGuiApplication::primaryScreen()->availableGeometry().y() + 1);
     const QPoint again = pTitle->mapToGlobal(QPoint(120, 12));
-    pointer({"mousemove", "--sync", number(again.x()), number(again.y()), "click", "--repeat", "2", "1"});
+    support::xdotool(support::moveTo(again) << "click"
+                                            << "--repeat"
+                                            << "2"
+                                            << "1");
     QTRY_VERIFY(!pTitle->IsMaximized(m_pDialog.get()));
     QTRY_COMPARE(m_pDialog->geometry(), g_rectStart);
 }

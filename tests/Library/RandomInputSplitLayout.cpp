@@ -1,5 +1,6 @@
 #include "RandomInputFill.h"
 #include "SplitLayout/LayoutFixture.h"
+#include "Support/System.h"
 
 #include <vorel/Common/Paths.h>
 #include <vorel/SplitLayout/ConfigurableLayoutWidget.h>
@@ -7,9 +8,7 @@
 #include <vorel/SplitLayout/SelectCutNum.h>
 #include <vorel/SplitLayout/WidgetLayoutMgr.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace vorel;
@@ -18,14 +17,6 @@ using namespace randominput;
 namespace {
 
 using SplitType = struSplitTypeData::SplitType;
-
-void writeFile(const QString &strPath, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(strPath).absolutePath());
-    QFile file(strPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
-}
 
 /// The custom layouts that the editor and the picker read beside the program; removed when the run ends.
 class CustomLayouts
@@ -42,8 +33,8 @@ public:
     {
         m_strPath = GetTargetPathFile("WidgetLayout/CustomWidgetLayout.xml");
         if (bFilled)
-            writeFile(m_strPath, fixture::file(fixture::plainEntry(201, "Lobby &amp; gate", 3, 3)
-                                               + fixture::plainEntry(202, "Car park", 2, 4)));
+            support::writeFile(m_strPath, fixture::file(fixture::plainEntry(201, "Lobby &amp; gate", 3, 3)
+                                                        + fixture::plainEntry(202, "Car park", 2, 4)));
         else
             QFile::remove(m_strPath);
     }
@@ -70,7 +61,7 @@ QString sampleFile(const QString &strName, const QString &strEntries)
 {
     static QTemporaryDir dir;
     const QString strPath = dir.filePath(strName);
-    writeFile(strPath, fixture::file(strEntries));
+    support::writeFile(strPath, fixture::file(strEntries));
     return strPath;
 }
 

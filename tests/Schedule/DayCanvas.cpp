@@ -4,10 +4,7 @@
 
 #include <vorel/Schedule/ScheduleTimeItem.h>
 
-#include <QApplication>
-#include <QPointer>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <algorithm>
 
@@ -20,11 +17,6 @@ constexpr int kRowY = 7;
 QPoint at(int iX)
 {
     return QPoint(iX, kRowY);
-}
-
-QTime parseTime(const QString &strText)
-{
-    return QTime::fromString(strText, strText.size() > 5 ? "hh:mm:ss" : "hh:mm");
 }
 
 } // namespace
@@ -100,34 +92,6 @@ QList<vorel::ScheduleTimeItem *> DayCanvas::bars() const
         bars.begin(), bars.end(),
         [](const vorel::ScheduleTimeItem *pA, const vorel::ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
     return bars;
-}
-
-QString timeText(const QTime &time)
-{
-    return time.toString(time.second() ? "hh:mm:ss" : "hh:mm");
-}
-
-QString toastText()
-{
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible()) {
-            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
-        }
-    }
-    return QString();
-}
-
-void dropToast()
-{
-    QList<QPointer<QWidget>> toasts;
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg")) {
-            toasts << pWidget;
-        }
-    }
-    for (const QPointer<QWidget> &pToast : toasts) {
-        delete pToast.data();
-    }
 }
 
 } // namespace schedule

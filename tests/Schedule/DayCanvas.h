@@ -3,6 +3,8 @@
 #include <vorel/Schedule/GraphicsView.h>
 #include <vorel/Schedule/ScheduleDayScene.h>
 
+#include "TimeText.h"
+
 #include <QWidget>
 
 namespace vorel {
@@ -41,13 +43,5 @@ private:
     vorel::ScheduleDayScene *m_pCanvas = nullptr;
     vorel::GraphicsView *m_pView = nullptr;
 };
-
-/// "hh:mm", or "hh:mm:ss" when the seconds are not 0.
-QString timeText(const QTime &time);
-
-/// The message of the shown toast; empty when none is shown.
-QString toastText();
-/// Deletes the toast, so that the next message opens a fresh one.
-void dropToast();
 
 } // namespace schedule

@@ -1,5 +1,6 @@
 #include "DayCanvas.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 
 #include <vorel/Calendar/TimeEdit.h>
 #include <vorel/Schedule/ScheduleTimeItem.h>
@@ -216,10 +217,10 @@ void DayCanvasRandomTest::keepsEveryPeriodSound()
         const QString strChange = changeFault(before, after, m_pTouched, m_bMayDraw, removed);
         QVERIFY2(strChange.isEmpty(), qPrintable(strWhere + strChange));
         if (iStep % 50 == 0) {
-            schedule::dropToast();
+            support::dropToasts();
         }
     }
-    schedule::dropToast();
+    support::dropToasts();
 }
 
 void DayCanvasRandomTest::drag(Desk &desk, QRandomGenerator &random, QString &strAction)

@@ -2,6 +2,7 @@
 #include "Support/Input.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 
 #include <vorel/Schedule/ScheduleTimeItem.h>
 
@@ -68,7 +69,7 @@ void DayCanvasTest::initTestCase()
 
 void DayCanvasTest::cleanup()
 {
-    schedule::dropToast();
+    support::dropToasts();
 }
 
 void DayCanvasTest::drawsAPeriodBetweenPressAndPointer_data()
@@ -275,7 +276,7 @@ void DayCanvasTest::checksTypedTimesAgainstTheDay()
     day.canvas().ModifyTimeItemLastSelect(begin, end, &day.host());
 
     QCOMPARE(day.periods(), expected);
-    QCOMPARE(schedule::toastText(), message);
+    QCOMPARE(support::toastText(), message);
     if (!message.isEmpty()) {
         QCOMPARE(changes.count(), 0);
         QCOMPARE(log.take(), "");
@@ -302,7 +303,7 @@ void DayCanvasTest::typedTimesReachNoDeletedBar()
     day.load({"10:00-11:00"});
     day.canvas().ModifyTimeItemLastSelect(QTime(1, 0), QTime(2, 0), &day.host());
     QCOMPARE(day.periods(), "10:00-11:00");
-    QCOMPARE(schedule::toastText(), "");
+    QCOMPARE(support::toastText(), "");
 }
 
 void DayCanvasTest::placingWithoutAViewReportsANullPoint()

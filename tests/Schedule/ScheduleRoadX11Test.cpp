@@ -1,6 +1,7 @@
 #include "Support/Modal.h"
-#include "Support/System.h"
+#include "Support/Pointer.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 #include "WeekText.h"
 
 #include <vorel/Schedule/GraphicsView.h>
@@ -13,30 +14,16 @@
 
 namespace {
 
-/// Runs xdotool against the X server: the real pointer and keyboard.
-void xdo(const QStringList &steps)
-{
-    QCOMPARE(support::runTool("xdotool", steps).iExitCode, 0);
-}
-
-QStringList moveTo(QPoint global)
-{
-    return {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())};
-}
-
-void clickAt(QPoint global)
-{
-    xdo(moveTo(global) << "click"
-                       << "1");
-}
+using support::clickAt;
+using support::moveTo;
 
 /// Clicks the middle of a widget, aiming relative to its window as the X server has placed it. Once the window manager
 /// has framed a new window, Qt may keep its place as 0,0, the place inside the frame.
 void clickOn(QWidget *pWidget)
 {
     const QPoint inWindow = pWidget->mapTo(pWidget->window(), pWidget->rect().center());
-    xdo({"mousemove", "--window", QString::number(pWidget->window()->winId()), "--sync", QString::number(inWindow.x()),
-         QString::number(inWindow.y()), "click", "1"});
+    support::xdotool({"mousemove", "--window", QString::number(pWidget->window()->winId()), "--sync",
+                      QString::number(inWindow.x()), QString::number(inWindow.y()), "click", "1"});
 }
 
 /// Closes a modal dialog that a missed click left open, so that the test fails instead of waiting for ever.
@@ -63,8 +50,8 @@ void drawOn(vorel::GraphicsView *pView, int iFromX, int iToX)
     for (int i = 1; i <= 4; ++i)
         steps << "sleep"
               << "0.05" << moveTo(onDay(pView, iFromX + (iToX - iFromX) * i / 4));
-    xdo(steps << "mouseup"
-              << "1");
+    support::xdotool(steps << "mouseup"
+                           << "1");
 }
 
 /// Types a time into a field as a user does: click into it, select the hours and type the four digits, the
@@ -73,7 +60,8 @@ void typeTime(QTimeEdit *pEdit, const QString &strTime)
 {
     clickOn(pEdit);
     QTRY_VERIFY(pEdit->hasFocus());
-    xdo({"key", "Home", "shift+Right", "shift+Right", "type", "--delay", "20", QString(strTime).remove(':')});
+    support::xdotool(
+        {"key", "Home", "shift+Right", "shift+Right", "type", "--delay", "20", QString(strTime).remove(':')});
     QTRY_COMPARE(pEdit->text(), strTime);
 }
 
@@ -122,15 +110,15 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
 
     // A begin after the end is refused with the toast; the bar keeps its times.
     typeTime(pStart, "13:00");
-    xdo({"key", "Return"});
-    QTRY_COMPARE(week::toastText(), "the start time should be earlier than the end time.");
+    support::xdotool({"key", "Return"});
+    QTRY_COMPARE(support::toastText(), "the start time should be earlier than the end time.");
     QCOMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:10:00-12:00");
-    week::dropToasts();
+    support::dropToasts();
 
     // Times that fit are taken.
     typeTime(pStart, "09:00");
     typeTime(pStop, "17:30");
-    xdo({"key", "Return"});
+    support::xdotool({"key", "Return"});
     QTRY_COMPARE(week::text(dialog.GetRecordParameters()), "0:08:00-12:00; 1:09:00-17:30");
 
     // Confirm asks whether to keep the changed custom week as a template; the user agrees.
@@ -148,7 +136,7 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     clickOn(dialog.getConfirmButtom());
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(strQuestion, "Customized template was modified, do you want to save as schedule template?");
-    QCOMPARE(week::toastText(), "The customized template has been saved as Night watch.");
+    QCOMPARE(support::toastText(), "The customized template has been saved as Night watch.");
     QCOMPARE(saved.size(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -162,7 +150,7 @@ void ScheduleRoadX11Test::oneEditFromDrawingToTheHost()
     QCOMPARE(week::text(data.at(4)), "0:08:00-12:00; 1:09:00-17:30");
     QCOMPARE(week::text(data.at(3)), "0:08:00-18:00; 1:08:00-18:00; 2:08:00-18:00");
     QCOMPARE(week::text(data.last()), "0:08:00-12:00; 1:09:00-17:30");
-    week::dropToasts();
+    support::dropToasts();
 }
 
 HALVEX_TEST_MAIN(ScheduleRoadX11Test)

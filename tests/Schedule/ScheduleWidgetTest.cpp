@@ -1,6 +1,7 @@
 #include "Support/Modal.h"
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
+#include "Support/Toast.h"
 #include "WeekText.h"
 
 #include <vorel/Common/ToolTip.h>
@@ -99,7 +100,7 @@ class ScheduleWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { week::dropToasts(); }
+    void cleanup() { support::dropToasts(); }
 
     void onlyEditableTemplatesCanBeDrawn_data();
     void onlyEditableTemplatesCanBeDrawn();
@@ -433,7 +434,7 @@ void ScheduleWidgetTest::saveAsFindsAnEditableTemplate()
     t.dialog.SetRecordParameters(1000, week::parse(custom));
     support::SignalLog log(&t.dialog, {"SignalSaveTemplateModified"});
     QTest::mouseClick(t.tool("m_pBtnSaveAs"), Qt::LeftButton);
-    QCOMPARE(week::toastText(), toast);
+    QCOMPARE(support::toastText(), toast);
     QCOMPARE(log.take(), stored.isEmpty() ? "" : "SignalSaveTemplateModified");
     QCOMPARE(t.stored(stored.toInt()), stored.isEmpty() ? QString(" ") : stored + ' ' + custom);
 }

@@ -1,29 +1,17 @@
 #include "WeekText.h"
 
 #include "Support/Input.h"
+#include "TimeText.h"
 
 #include <vorel/Schedule/GraphicsView.h>
 
-#include <QApplication>
-#include <QPointer>
 #include <QStringList>
 #include <QTest>
-#include <QTextBrowser>
 
 namespace week {
-namespace {
 
-QString timeText(const QTime &time)
-{
-    return time.toString(time.second() == 0 ? "hh:mm" : "hh:mm:ss");
-}
-
-QTime parseTime(const QString &strText)
-{
-    return QTime::fromString(strText, strText.size() > 5 ? "hh:mm:ss" : "hh:mm");
-}
-
-} // namespace
+using schedule::parseTime;
+using schedule::timeText;
 
 QString text(const Week &week)
 {
@@ -76,25 +64,6 @@ void draw(vorel::GraphicsView *pView, int iFromX, int iToX)
     for (int iStep = 1; iStep <= 3; ++iStep)
         support::moveMouse(pViewport, at(pView, iFromX + (iToX - iFromX) * iStep / 3), Qt::LeftButton);
     QTest::mouseRelease(pViewport, Qt::LeftButton, {}, at(pView, iToX));
-}
-
-QString toastText()
-{
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg") && pWidget->isVisible())
-            return pWidget->findChild<QTextBrowser *>("m_pLabelPath")->toPlainText();
-    }
-    return QString();
-}
-
-void dropToasts()
-{
-    QList<QPointer<QWidget>> toasts;
-    for (QWidget *pWidget : QApplication::topLevelWidgets()) {
-        if (pWidget->inherits("vorel::InformationDlg"))
-            toasts << pWidget;
-    }
-    qDeleteAll(toasts);
 }
 
 } // namespace week

@@ -14,7 +14,7 @@ namespace vorel {
 class GraphicsView;
 }
 
-/// Weeks as short strings, the places a user touches on a week grid, and the toast that answers.
+/// Weeks as short strings and the places a user touches on a week grid.
 namespace week {
 
 using Week = QMap<int, std::vector<vorel::ScheduleData>>;
@@ -34,11 +34,5 @@ QPoint at(vorel::GraphicsView *pView, int iX);
 
 /// Draws from x to x on the day with the left button, in a few moves, as a hand would.
 void draw(vorel::GraphicsView *pView, int iFromX, int iToX);
-
-/// The message on the page the toast shows, or an empty text while no toast is shown.
-QString toastText();
-
-/// Deletes the toasts, so that the next message opens a fresh one.
-void dropToasts();
 
 } // namespace week

@@ -1,6 +1,8 @@
 #include "Support/TestMain.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -33,6 +35,20 @@ void pinEnvironment(const QString &strHome)
     setTimeZone("UTC");
 }
 
+// When a modal window hides, Qt's xcb plugin walks the window tree under the real pointer. If the pointer lies on
+// that window, the window manager is tearing down its frame at that moment, and Qt then reports a BadWindow
+// error for it. The server starts with the pointer in the middle of the screen, where dialogs open, so it waits in
+// the bottom left corner until a test moves it. Not the bottom right: toasts show there and stay while hovered.
+void parkPointer()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        return;
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomLeft();
+    QCursor::setPos(corner);
+    if (QCursor::pos() != corner)
+        qWarning("The pointer did not move out of the way of the windows.");
+}
+
 } // namespace
 
 int runTest(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
@@ -45,6 +61,7 @@ int runTest(int argc, char **argv, const std::function<std::unique_ptr<QObject>(
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setFont(QFont("DejaVu Sans", 9));
+    parkPointer();
 #ifdef __SANITIZE_ADDRESS__
     // The offscreen platform never frees its screen. A suppression by name would hide every leaked QObject.
     __lsan_ignore_object(QApplication::primaryScreen());

@@ -25,17 +25,12 @@ void addFoldingBarCard(QWidget *pBody, Page *pPage);
 
 namespace {
 
-QIcon image(const QString &strName)
-{
-    return QIcon(":/images/" + strName + ".png");
-}
-
 void addFlowCard(QWidget *pBody)
 {
     auto *pChips = new QWidget;
     auto *pFlow = new vorel::FlowLayout(pChips, 0, 6, 6);
     for (int i = 0; i < 14; ++i) {
-        auto *pChip = new QPushButton(image("windows/camera-tab"), cameraName(i));
+        auto *pChip = new QPushButton(showcaseIcon("windows/camera-tab"), cameraName(i));
         pChip->setObjectName("cameraChip");
         pChip->setCheckable(true);
         pChip->setChecked(i % 4 == 1);
@@ -60,7 +55,7 @@ QWidget *makeTitleBar(const QString &strTitle, bool bWholeBar)
     pLayout->SetLayoutSpacing(4);
 
     auto *pIcon = new QLabel;
-    pIcon->setPixmap(image("windows/site-tab").pixmap(16, 16));
+    pIcon->setPixmap(showcaseIcon("windows/site-tab").pixmap(16, 16));
     pLayout->AddWidget(pIcon);
     // A bare layout item does not adopt its widget, so the title is the bar's child from the start.
     auto *pTitle = new QLabel(strTitle, pBar);
@@ -73,7 +68,7 @@ QWidget *makeTitleBar(const QString &strTitle, bool bWholeBar)
     QToolButton *pFirst = nullptr;
     for (const char *szIcon : {"layouts/snapshot", "layouts/fullscreen", "layouts/close-view"}) {
         auto *pButton = new QToolButton;
-        pButton->setIcon(image(szIcon));
+        pButton->setIcon(showcaseIcon(szIcon));
         pButton->setFixedSize(26, 26);
         pLayout->AddWidget(pButton);
         pFirst = pFirst ? pFirst : pButton;
@@ -114,10 +109,10 @@ QTreeWidget *makeDeviceTree()
     int iCamera = 0;
     for (const QString &strSite : siteNames().mid(0, 3)) {
         auto *pSite = new QTreeWidgetItem(pTree, {strSite});
-        pSite->setIcon(0, image("windows/site-tab"));
+        pSite->setIcon(0, showcaseIcon("windows/site-tab"));
         for (int i = 0; i < 2; ++i, ++iCamera) {
             auto *pCamera = new QTreeWidgetItem(pSite, {cameraName(iCamera), cameraAddress(iCamera)});
-            pCamera->setIcon(0, image("windows/camera-tab"));
+            pCamera->setIcon(0, showcaseIcon("windows/camera-tab"));
         }
     }
     pTree->expandAll();
@@ -172,7 +167,7 @@ void addAccordionCard(QWidget *pBody)
     auto *pBox = new vorel::CustomToolBox;
     const QStringList sites = siteNames();
     for (int i = 0; i < 5; ++i)
-        pBox->AddItem(makeSitePage(i * 3, 4), image("windows/site-tab"), sites.at(i));
+        pBox->AddItem(makeSitePage(i * 3, 4), showcaseIcon("windows/site-tab"), sites.at(i));
     pBox->SetItemText(3, sites.at(3) + " (offline)");
     pBox->SetItemEnabled(3, false);
     pBox->SetItemToolTip(0, "Four recorders, twelve cameras");

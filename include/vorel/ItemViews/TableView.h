@@ -30,8 +30,8 @@ protected:
 
 private:
     int m_iAlternativeHeight = 35;
-    QColor m_colorFirst{"#F7F7F7"};
-    QColor m_colorSecond{"#FEFEFE"};
+    QColor m_colorFirst{0xF7, 0xF7, 0xF7};
+    QColor m_colorSecond{0xFE, 0xFE, 0xFE};
 };
 
 } // namespace vorel

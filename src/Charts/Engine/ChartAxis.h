@@ -19,9 +19,9 @@ inline int RoundAxisPixel(double d)
         return 0;
     d = d < -kAxisPixelLimit ? -kAxisPixelLimit : (d > kAxisPixelLimit ? kAxisPixelLimit : d);
     if (d >= 0)
-        return static_cast<int>(d + 0.5);
+        return static_cast<int>(d + 0.5); // NOLINT(bugprone-incorrect-roundings): d is not negative here
     const int k = static_cast<int>(d - 1);
-    return k + static_cast<int>(d - k + 0.5);
+    return k + static_cast<int>(d - k + 0.5); // NOLINT(bugprone-incorrect-roundings): d - k is positive
 }
 
 } // namespace detail

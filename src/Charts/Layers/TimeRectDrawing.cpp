@@ -29,7 +29,7 @@ bool ShareFill(const TimeRectSeries::TimeRectItem &a, const TimeRectSeries::Time
 
 FillCanvas::FillCanvas(const QPainter &painter)
 {
-    const QTransform transform = painter.transform();
+    const QTransform &transform = painter.transform();
     const bool bPlain =
         transform.type() <= QTransform::TxTranslate && isIntegral(transform.dx()) && isIntegral(transform.dy());
     bMayMerge = bPlain && painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;

@@ -41,11 +41,6 @@ void TimeRectSeries::SetShowLevels(const QList<int> &listLevels)
     m_listShowLevels = listLevels;
 }
 
-QList<int> TimeRectSeries::ShowLevels() const
-{
-    return m_listShowLevels;
-}
-
 void TimeRectSeries::Clear()
 {
     m_hashRects.clear();

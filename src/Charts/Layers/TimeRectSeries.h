@@ -55,7 +55,6 @@ public:
     void RemoveLevel(int level);
     /// The levels drawn from the next Draw on; a list holding -1 shows every level.
     void SetShowLevels(const QList<int> &listLevels);
-    QList<int> ShowLevels() const;
     /// Removes every rectangle and every level; the points stay.
     void Clear() override;
 

@@ -247,7 +247,8 @@ void MultiTimeSlider::ClearTime(int row)
 
 void MultiTimeSlider::ClearAllTimeRectSeries()
 {
-    for (ChartSeries *pRow : rowLayers())
+    const auto rows = rowLayers();
+    for (ChartSeries *pRow : rows)
         pRow->Clear();
     if (SelectRectSeries *pSelection = detail::Selection(*m_pChartView)) {
         pSelection->Clear();
@@ -264,7 +265,8 @@ void MultiTimeSlider::ClearAllTimeRectSeries()
 
 void MultiTimeSlider::pushLevels(const QList<int> &levels)
 {
-    for (ChartSeries *pRow : rowLayers())
+    const auto rows = rowLayers();
+    for (ChartSeries *pRow : rows)
         static_cast<TimeRectSeries *>(pRow)->SetShowLevels(levels);
 }
 

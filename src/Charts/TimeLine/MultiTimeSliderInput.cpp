@@ -135,7 +135,7 @@ void MultiTimeSlider::GetValidMarqueeAreaRects(uint &row, QList<SelectedData> &r
         return;
     }
     ranges.clear();
-    for (const SelectedData &range : marked) {
+    for (const SelectedData &range : qAsConst(marked)) {
         qint64 llBegin = 0, llEnd = 0;
         if (pRow->GetValidRange(qint64(range.begin), qint64(range.end), llBegin, llEnd) && llBegin <= llEnd)
             ranges.append({double(llBegin), double(llEnd)});

@@ -177,7 +177,7 @@ QVariant Combination_Model::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.model() != this)
         return {};
-    const QVariant highlight = detail::keywordHighlight(*this, index, role);
+    QVariant highlight = detail::keywordHighlight(*this, index, role);
     if (highlight.isValid())
         return highlight;
     const detail::DataPlace place = detail::redirectedPlace(*this, *this, index, role);

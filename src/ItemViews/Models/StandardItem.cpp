@@ -56,8 +56,7 @@ QVariant StandardItem::data(int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::DecorationRole: {
-        const QVariant override =
-            QStandardItem::data(role == Qt::DisplayRole ? DisplayOverrideRole : DecorationOverrideRole);
+        QVariant override = QStandardItem::data(role == Qt::DisplayRole ? DisplayOverrideRole : DecorationOverrideRole);
         if (override.isValid())
             return override;
         break;

@@ -17,7 +17,7 @@ QVariant StandardItemModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     // The highlight wins over any foreground, redirected or the item's own.
-    const QVariant highlight = detail::keywordHighlight(*this, index, role);
+    QVariant highlight = detail::keywordHighlight(*this, index, role);
     if (highlight.isValid())
         return highlight;
     const detail::DataPlace place = detail::redirectedPlace(*this, *this, index, role);

@@ -36,7 +36,8 @@ void fillCombo(QComboBox &combo, const QVariant &choices)
         combo.addItems(choices.toStringList());
         return;
     }
-    for (const MultiPairData &item : choices.value<PairList>())
+    const auto pairs = choices.value<PairList>();
+    for (const MultiPairData &item : pairs)
         combo.addItem(toIcon(item.GetPairData(Qt::DecorationRole)), item.GetPairData(Qt::DisplayRole).toString(),
                       item.GetPairData(ComboValueRole));
 }

@@ -91,7 +91,8 @@ QRect MoreRightPixmapDelegate::GetItemPixmapRect(ItemDataRole enumRole, const QS
             return TableDelegate::GetItemPixmapRect(enumRole, option, index, alignment);
         // Room for the more-right pixmaps is taken off the right of the cell.
         QStyleOptionViewItem narrowed(option);
-        for (const detail::CellPixmap &more : readMoreRightPixmaps(index)) {
+        const auto images = readMoreRightPixmaps(index);
+        for (const detail::CellPixmap &more : images) {
             if (!more.pixmap.isNull())
                 narrowed.rect.setRight(narrowed.rect.right() - more.pixmap.width() - kGap);
         }

@@ -60,8 +60,8 @@ void CellListWidget::DropRecordsOfRows(int iFirst, int iLast)
 
 void CellListWidget::DropAllRecords()
 {
-    for (QWidget *pCell : m_mapCells.keys())
-        DropRecord(pCell);
+    while (!m_mapCells.isEmpty())
+        DropRecord(m_mapCells.firstKey());
 }
 
 QListWidgetItem *CellListWidget::ItemOf(QWidget *pCell) const

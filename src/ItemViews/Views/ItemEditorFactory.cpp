@@ -4,7 +4,7 @@ namespace vorel {
 
 ItemEditorFactory::ItemEditorFactory() = default;
 // Sharing the creators would delete them twice.
-ItemEditorFactory::ItemEditorFactory(const ItemEditorFactory & /*other*/)
+ItemEditorFactory::ItemEditorFactory(const ItemEditorFactory & /*other*/) // NOLINT(bugprone-copy-constructor-init)
     : QItemEditorFactory()
 {}
 

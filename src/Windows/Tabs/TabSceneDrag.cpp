@@ -10,6 +10,7 @@
 #include <QGraphicsSceneEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>

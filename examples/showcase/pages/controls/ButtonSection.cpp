@@ -26,11 +26,6 @@
 namespace showcase {
 namespace {
 
-QIcon image(const QString &strName)
-{
-    return QIcon(":/images/" + strName + ".png");
-}
-
 QHBoxLayout *addRow(QVBoxLayout *pColumn, std::initializer_list<QWidget *> widgets)
 {
     auto *pRow = new QHBoxLayout;
@@ -45,28 +40,28 @@ void addPushButtons(QWidget *pBody)
 {
     auto *pColumn = new QVBoxLayout(pBody);
 
-    auto *pExport = new vorel::PushButton(image("base/camera"), "Export clip");
+    auto *pExport = new vorel::PushButton(showcaseIcon("base/camera"), "Export clip");
     pExport->setToolTip("Exports the selected recording");
     pExport->setCustomToolTip("Main gate, 14:02 to 14:07, about 48 MB");
     auto *pSave = new vorel::PushButton("Save & Close");
     // The size hint takes the ampersand for a mnemonic and leaves no room for it.
     pSave->setMinimumWidth(pSave->sizeHint().width() + pSave->fontMetrics().horizontalAdvance('&'));
-    auto *pLive = new vorel::PushButton(image("buttons/play"), "Live view");
+    auto *pLive = new vorel::PushButton(showcaseIcon("buttons/play"), "Live view");
     pLive->setCheckable(true);
     pLive->setChecked(true);
-    auto *pPurge = new vorel::PushButton(image("base/trash"), "Purge archive");
+    auto *pPurge = new vorel::PushButton(showcaseIcon("base/trash"), "Purge archive");
     pPurge->setEnabled(false);
     addRow(pColumn, {pExport, pSave});
     addRow(pColumn, {pLive, pPurge});
 
     // Too narrow for the icon beside the text, so only the text is drawn.
-    auto *pNarrow = new vorel::PushButton(image("buttons/record"), "Record now");
+    auto *pNarrow = new vorel::PushButton(showcaseIcon("buttons/record"), "Record now");
     pNarrow->setFixedWidth(pNarrow->fontMetrics().boundingRect("Record now").width() + 30);
     auto *pAck = new vorel::CommandButton;
     pAck->setText("Acknowledge alarm");
     addRow(pColumn, {pNarrow, pAck});
 
-    auto *pSnapshot = new vorel::DelayButton(image("buttons/snapshot"), "Snapshot");
+    auto *pSnapshot = new vorel::DelayButton(showcaseIcon("buttons/snapshot"), "Snapshot");
     pSnapshot->SetResponseTime(1000);
     auto *pSnapshotState = makeHint("Burst of stills from " + cameraName(1) + ": click as often as you like");
     int *pClicks = new int(0);
@@ -91,7 +86,7 @@ void addIconButtons(QWidget *pBody)
     auto *pRow = new QHBoxLayout;
     for (const auto &[szImage, fOpacity] : faded) {
         auto *pButton = new vorel::IconButton;
-        pButton->SetPixmap(image(szImage).pixmap(16));
+        pButton->SetPixmap(showcaseIcon(szImage).pixmap(16));
         pButton->SetOpenAnimation(true);
         pButton->SetIconOpacity(fOpacity);
         pButton->setFixedSize(26, 26);
@@ -111,26 +106,26 @@ void addToolButtons(QWidget *pBody)
 
     auto *pPtz = new vorel::ToolButton;
     pPtz->setText("Preset 1");
-    pPtz->setIcon(image("base/plus"));
+    pPtz->setIcon(showcaseIcon("base/plus"));
     pPtz->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     pPtz->SetClickIntervalEnable(true);
     pPtz->SetClickInterval(1500);
     pPtz->setCustomToolTip("Moves the dome camera; one move per 1.5 s");
     auto *pMute = new vorel::IconToolButton;
-    pMute->setIcon(image("buttons/alarm"));
+    pMute->setIcon(showcaseIcon("buttons/alarm"));
     pMute->setCheckable(true);
     pMute->setChecked(true);
     pMute->setToolTip("Alarm sound on");
     auto *pOff = new vorel::ToolButton;
-    pOff->setIcon(image("base/trash"));
+    pOff->setIcon(showcaseIcon("base/trash"));
     pOff->setEnabled(false);
     addRow(pColumn, {pPtz, pMute, pOff});
 
     auto *pPlayback = new vorel::ToolPushButton;
-    pPlayback->setIcon(image("buttons/play"));
+    pPlayback->setIcon(showcaseIcon("buttons/play"));
     pPlayback->setText("Playback");
     auto *pHover = new vorel::DelayMouseEnterToolButton;
-    pHover->setIcon(image("base/camera"));
+    pHover->setIcon(showcaseIcon("base/camera"));
     pHover->setText("Preview");
     pHover->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addRow(pColumn, {pPlayback, pHover});

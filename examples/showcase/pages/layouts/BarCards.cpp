@@ -20,11 +20,6 @@ QLabel *makeVideoTile(int iCamera, QSize size);
 
 namespace {
 
-QIcon image(const QString &strName)
-{
-    return QIcon(":/images/" + strName + ".png");
-}
-
 QWidget *makeCameraGrid()
 {
     auto *pHost = new QWidget;
@@ -61,7 +56,7 @@ void addDockCard(QWidget *pBody, Page *pPage)
     auto *pCameras = new QListWidget;
     pCameras->setObjectName("dockedCameras");
     for (int i = 0; i < 8; ++i)
-        pCameras->addItem(new QListWidgetItem(image("windows/camera-tab"), cameraName(i)));
+        pCameras->addItem(new QListWidgetItem(showcaseIcon("windows/camera-tab"), cameraName(i)));
     pCameras->setCurrentRow(2);
     pCameras->setFixedWidth(150);
     auto *pFloatingNote = new QLabel("The camera list floats: drag it back beside the wall to dock it.");
@@ -98,7 +93,7 @@ void addFoldingBarCard(QWidget *pBody, Page *pPage)
         {"layouts/close-view", "Close", false},
     };
     for (const ToolEntry &tool : tools) {
-        auto *pAction = new vorel::Action(image(tool.szIcon), tool.szText, pBar);
+        auto *pAction = new vorel::Action(showcaseIcon(tool.szIcon), tool.szText, pBar);
         pAction->setCheckable(tool.bCheckable);
         pAction->setToolTip(QString(tool.szText) + " on " + cameraName(0));
         auto *pButton = new vorel::ToolButton;
