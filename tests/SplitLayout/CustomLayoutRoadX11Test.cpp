@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 
 #include "Support/Input.h"
+#include "Support/Modal.h"
 #include "Support/System.h"
 #include "Support/TestMain.h"
 
@@ -73,18 +74,17 @@ void CustomLayoutRoadX11Test::drawNameSaveAndPick()
     pEditor->show();
     QVERIFY(QTest::qWaitForWindowExposed(pEditor));
 
-    // Add, and name the layout in the dialog that opens.
+    // Add, and name the layout in the dialog that opens. The answer waits for that dialog, however late it comes.
     bool bNamed = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        QWidget *pNameDialog = QApplication::activeModalWidget();
-        auto *pEdit = pNameDialog->findChild<QLineEdit *>("m_pNameEdit");
-        click(pEdit);
-        type(pEdit, strName);
-        click(pNameDialog->findChild<QPushButton *>("btnConfirm"));
-        bNamed = true;
-    });
-    click(pEditor->findChild<QPushButton *>("m_pBtnAdd"));
+    {
+        support::NextModal name([&](QWidget *pNameDialog) {
+            auto *pEdit = pNameDialog->findChild<QLineEdit *>("m_pNameEdit");
+            type(pEdit, strName);
+            QTest::mouseClick(pNameDialog->findChild<QPushButton *>("btnConfirm"), Qt::LeftButton);
+            bNamed = true;
+        });
+        click(pEditor->findChild<QPushButton *>("m_pBtnAdd"));
+    }
     QVERIFY(bNamed);
     auto *pList = pEditor->findChild<QListWidget *>("m_pLayoutListWidget");
     QTRY_COMPARE(pList->count(), 1);
@@ -95,8 +95,17 @@ void CustomLayoutRoadX11Test::drawNameSaveAndPick()
     support::dragMouse(pGrid, QPoint(100, 70), QPoint(330, 220));
     click(pEditor->findChild<QPushButton *>("m_pBtnMerge"));
     click(pEditor->findChild<QPushButton *>("btnConfirm"));
-    click(pEditor->findChild<QToolButton *>("btnClose"));
-    QTRY_VERIFY(!pEditor->isVisible());
+    {
+        // Everything is saved, so closing asks nothing; a question that comes anyway fails the test, not hangs it.
+        QString strAsked;
+        support::NextModal unexpected([&](QWidget *pModal) {
+            strAsked = pModal->objectName();
+            pModal->close();
+        });
+        click(pEditor->findChild<QToolButton *>("btnClose"));
+        QTRY_VERIFY(!pEditor->isVisible());
+        QVERIFY2(strAsked.isEmpty(), qPrintable("closing asked: " + strAsked));
+    }
     delete pEditor;
 
     // The file: well-formed, GB2312, CR LF line ends, the merged layout under 201.
