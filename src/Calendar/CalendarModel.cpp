@@ -222,7 +222,7 @@ QString CalendarModel::DayName(Qt::DayOfWeek day) const
     if (m_headerFormat != struCalendarData::SingleLetterDayNames)
         return {};
     const QLocale locale = m_pView ? m_pView->locale() : QLocale();
-    const QString strName = locale.standaloneDayName(day, QLocale::NarrowFormat);
+    QString strName = locale.standaloneDayName(day, QLocale::NarrowFormat);
     // A locale may name no day at all; left() copes with the empty name where at() would not.
     if (strName != locale.dayName(day, QLocale::NarrowFormat))
         return strName;

@@ -1,3 +1,4 @@
+#include "Common/LogicalSize.h"
 #include "Controls/FancyLineEditPrivate.h"
 
 #include <vorel/Controls/IconButton.h>
@@ -6,7 +7,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QStyle>
-#include <QtMath>
 
 namespace vorel {
 namespace {
@@ -162,9 +162,7 @@ void FancyLineEdit::UpdateMargins()
     const Side visualRight = bLeftToRight ? Right : Left;
     const bool bOxygen = style()->inherits("OxygenStyle");
     const auto room = [&](Side side) {
-        const QPixmap &pixmap = d->m_iconButtons[side]->GetPixmap();
-        const int iWidth = pixmap.isNull() ? 0 : qCeil(pixmap.width() / pixmap.devicePixelRatioF());
-        const int iRoom = iWidth + pixmapPadding;
+        const int iRoom = detail::logicalSize(d->m_iconButtons[side]->GetPixmap()).width() + pixmapPadding;
         return bOxygen ? qMax(iRoom, oxygenMargin) : iRoom;
     };
 

@@ -1,5 +1,7 @@
 #include <vorel/Controls/IconButton.h>
 
+#include "Common/LogicalSize.h"
+
 #include <QPainter>
 #include <QPropertyAnimation>
 
@@ -49,8 +51,7 @@ void IconButton::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())
         return;
-    // The pixmap may be drawn for a dense screen: it covers its size in device pixels.
-    QRect target(QPoint(), (QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatioF()).toSize());
+    QRect target(QPoint(), detail::logicalSize(m_pixmap));
     target.moveCenter(rect().center());
     QPainter painter(this);
     if (m_bOpenAnimation)

@@ -2,13 +2,13 @@
 #include <vorel/Controls/DelayButton.h>
 #include <vorel/Controls/PushButton.h>
 
+#include "Common/LogicalSize.h"
 #include "Controls/CustomToolTip.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QtMath>
 
 namespace vorel {
 
@@ -31,8 +31,7 @@ bool iconFitsBesideText(const QStyleOptionButton &option, const QWidget *pButton
 {
     const int iContents = pButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pButton).width();
     const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
-    const QPixmap pixmap = option.icon.pixmap(option.iconSize, iconMode(option), state);
-    const int iPixmap = pixmap.isNull() ? 0 : qCeil(pixmap.width() / pixmap.devicePixelRatioF());
+    const int iPixmap = detail::logicalSize(option.icon.pixmap(option.iconSize, iconMode(option), state)).width();
     const int iText = pButton->fontMetrics().boundingRect(option.text).width();
     return iText + iPixmap + kIconTextSpacing < iContents;
 }

@@ -1,5 +1,6 @@
 #include <vorel/Windows/LanguageMenu.h>
 
+#include "Common/LogicalSize.h"
 #include "Windows/LanguageAction.h"
 
 #include <QPaintEvent>
@@ -37,7 +38,7 @@ QAction *LanguageMenu::AddLanguageAction(const QPixmap &pixmap)
     auto *pAction = new CLanguageAction(this);
     QStyleOptionMenuItem option;
     initStyleOption(&option, pAction);
-    pAction->setText(blanksAsWideAs(option.fontMetrics, pixmap.width()));
+    pAction->setText(blanksAsWideAs(option.fontMetrics, detail::logicalSize(pixmap).width()));
     pAction->m_pixmap = pixmap;
     addAction(pAction);
     return pAction;

@@ -269,17 +269,23 @@ void ViewHelpersTest::laysOutPixmaps_data()
     QTest::addColumn<QVector<int>>("widths"); // 0: role unset; -1: set, but no pixmap
     QTest::addColumn<int>("rightLimit");
     QTest::addColumn<QVector<int>>("lefts"); // -1: not placed
+    QTest::addColumn<int>("density");        // pixels of the pixmaps per pixel they cover
 
     QTest::newRow("right, three fit") << int(Qt::AlignRight) << QVector<int>{16, 16, 16} << 99
-                                      << QVector<int>{39, 58, 77};
-    QTest::newRow("right, too wide") << int(Qt::AlignRight) << QVector<int>{60, 60, 0} << 99 << QVector<int>{4, 67, -1};
+                                      << QVector<int>{39, 58, 77} << 1;
+    QTest::newRow("right, too wide") << int(Qt::AlignRight) << QVector<int>{60, 60, 0} << 99 << QVector<int>{4, 67, -1}
+                                     << 1;
     QTest::newRow("right, viewport limit")
-        << int(Qt::AlignRight) << QVector<int>{16, 0, 0} << 49 << QVector<int>{29, -1, -1};
-    QTest::newRow("left, second only") << int(Qt::AlignLeft) << QVector<int>{0, 16, 0} << 99 << QVector<int>{-1, 4, -1};
-    QTest::newRow("left, step") << int(Qt::AlignLeft) << QVector<int>{16, 16, 16} << 99 << QVector<int>{4, 23, 42};
+        << int(Qt::AlignRight) << QVector<int>{16, 0, 0} << 49 << QVector<int>{29, -1, -1} << 1;
+    QTest::newRow("left, second only") << int(Qt::AlignLeft) << QVector<int>{0, 16, 0} << 99 << QVector<int>{-1, 4, -1}
+                                       << 1;
+    QTest::newRow("left, step") << int(Qt::AlignLeft) << QVector<int>{16, 16, 16} << 99 << QVector<int>{4, 23, 42} << 1;
     QTest::newRow("left, set but no pixmap")
-        << int(Qt::AlignLeft) << QVector<int>{-1, 16, 0} << 99 << QVector<int>{-1, 7, -1};
-    QTest::newRow("neither side") << int(Qt::AlignHCenter) << QVector<int>{16, 0, 0} << 99 << QVector<int>{-1, -1, -1};
+        << int(Qt::AlignLeft) << QVector<int>{-1, 16, 0} << 99 << QVector<int>{-1, 7, -1} << 1;
+    QTest::newRow("right, drawn for a dense screen")
+        << int(Qt::AlignRight) << QVector<int>{16, 16, 16} << 99 << QVector<int>{39, 58, 77} << 2;
+    QTest::newRow("neither side") << int(Qt::AlignHCenter) << QVector<int>{16, 0, 0} << 99 << QVector<int>{-1, -1, -1}
+                                  << 1;
 }
 
 void ViewHelpersTest::laysOutPixmaps()
@@ -288,13 +294,16 @@ void ViewHelpersTest::laysOutPixmaps()
     QFETCH(QVector<int>, widths);
     QFETCH(int, rightLimit);
     QFETCH(QVector<int>, lefts);
+    QFETCH(int, density);
 
     QStandardItemModel model(1, 1);
     const int roles[] = {vorel::FirstPixmapRole, vorel::SecondPixmapRole, vorel::ThirdPixmapRole};
     for (int i = 0; i < 3; ++i) {
-        if (widths[i] > 0)
-            model.setData(model.index(0, 0), QPixmap(widths[i], 10), roles[i]);
-        else if (widths[i] < 0)
+        if (widths[i] > 0) {
+            QPixmap pixmap(widths[i] * density, 10 * density);
+            pixmap.setDevicePixelRatio(density);
+            model.setData(model.index(0, 0), pixmap, roles[i]);
+        } else if (widths[i] < 0)
             model.setData(model.index(0, 0), QString("not a pixmap"), roles[i]);
     }
     auto pixmaps = vorel::detail::readCellPixmaps(model.index(0, 0), {roles[0], roles[1], roles[2]});

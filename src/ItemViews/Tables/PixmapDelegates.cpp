@@ -3,6 +3,7 @@
 #include <vorel/ItemViews/TreeViewWithLeftPixmapDelegate.h>
 #include <vorel/ItemViews/TreeViewWithRightPixmapDelegate.h>
 
+#include "Common/LogicalSize.h"
 #include "ItemViews/Tables/PixmapTip.h"
 #include "ItemViews/Views/PixmapLayout.h"
 
@@ -94,7 +95,7 @@ QRect MoreRightPixmapDelegate::GetItemPixmapRect(ItemDataRole enumRole, const QS
         const auto images = readMoreRightPixmaps(index);
         for (const detail::CellPixmap &more : images) {
             if (!more.pixmap.isNull())
-                narrowed.rect.setRight(narrowed.rect.right() - more.pixmap.width() - kGap);
+                narrowed.rect.setRight(narrowed.rect.right() - detail::logicalSize(more.pixmap).width() - kGap);
         }
         return TableDelegate::GetItemPixmapRect(enumRole, narrowed, index, alignment);
     }

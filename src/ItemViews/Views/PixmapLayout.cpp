@@ -1,5 +1,7 @@
 #include "ItemViews/Views/PixmapLayout.h"
 
+#include "Common/LogicalSize.h"
+
 #include <QAbstractItemView>
 #include <QModelIndex>
 #include <QStyleOptionViewItem>
@@ -42,8 +44,8 @@ void placePixmapsFromLeft(QVector<CellPixmap> &pixmaps, int iX, int iTop, int iH
     for (CellPixmap &cell : pixmaps) {
         if (!cell.bSet)
             continue;
-        cell.rect = centred(iX + kGap, iTop, iHeight, cell.pixmap.size());
-        iX = iX + kGap + cell.pixmap.width() - 1;
+        cell.rect = centred(iX + kGap, iTop, iHeight, logicalSize(cell.pixmap));
+        iX = iX + kGap + logicalSize(cell.pixmap).width() - 1;
     }
 }
 
@@ -52,13 +54,13 @@ void placePixmapsFromRight(QVector<CellPixmap> &pixmaps, int iLeft, int iRightLi
     int iX = iRightLimit;
     for (const CellPixmap &cell : pixmaps) {
         if (!cell.pixmap.isNull())
-            iX -= cell.pixmap.width() + kGap;
+            iX -= logicalSize(cell.pixmap).width() + kGap;
     }
     iX = qMax(iX, iLeft + kGap);
     for (CellPixmap &cell : pixmaps) {
         if (cell.pixmap.isNull())
             continue;
-        cell.rect = centred(iX, iTop, iHeight, cell.pixmap.size());
+        cell.rect = centred(iX, iTop, iHeight, logicalSize(cell.pixmap));
         iX = cell.rect.right() + kGap;
     }
 }
