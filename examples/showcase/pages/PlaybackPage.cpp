@@ -181,7 +181,7 @@ void fillPlaybackPage(Page *pPage)
     addMultiTimeLineCards(pPage, 2);
     pPage->grid()->setColumnStretch(0, 1);
     pPage->grid()->setColumnStretch(1, 1);
-    pPage->grid()->setRowStretch(2, 1);
+    pPage->grid()->setRowStretch(3, 1);
 }
 
 } // namespace showcase

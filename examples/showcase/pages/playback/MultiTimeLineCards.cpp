@@ -126,9 +126,9 @@ void addChannelsCard(Page *pPage, int iRow, PlayClock *pClock)
     auto *pSlider = new vorel::MultiTimeSlider;
     pSlider->setObjectName("playbackChannels");
     fill(pSlider, kChannels);
-    // At least six rows show at a time; the scroll bar reaches the others.
-    pSlider->setMinimumHeight(6 * 24 + 50 + 2);
-    pLayout->addWidget(pSlider, 1);
+    // Eight rows show at a time; the scroll bar reaches the others.
+    pSlider->setFixedHeight(8 * 24 + 50 + 2);
+    pLayout->addWidget(pSlider);
 
     auto *pButtons = new QHBoxLayout;
     auto *pFilter = new QPushButton("Filter levels...");
