@@ -244,10 +244,14 @@ void collectWidget(QStringList &names, const char *szName)
 QtMessageHandler g_nextHandler = nullptr;
 
 // Qt unmaps a window that is resized to 0 x 0 and maps it again at the next size. Under X11 the hands resize
-// faster than the window manager answers, and Qt's xcb plugin then reports its own bookkeeping.
+// faster than the window manager answers, and Qt's xcb plugin then reports its own bookkeeping. The offscreen
+// plugin cannot raise a window, and says "Unimplemented code." when a shown menu asks it to.
 void dropRemapNotice(QtMsgType type, const QMessageLogContext &context, const QString &strMessage)
 {
     if (qstrcmp(context.category, "qt.qpa.xcb") == 0 && strMessage.contains("setNetWmStateOnUnmappedWindow"))
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        && strMessage == QLatin1String("Unimplemented code."))
         return;
     g_nextHandler(type, context, strMessage);
 }
