@@ -92,6 +92,18 @@ void writeElements(GenericDS entry, LayoutElementConfig &config)
     }
 }
 
+/// Removes every element of that name below the node, however deep.
+void removeDescendants(GenericDS node, const QString &strName)
+{
+    for (int i = node.GetChildrenCount() - 1; i >= 0; --i) {
+        GenericDS child = node.GetChild(i);
+        if (child.GetName() == strName)
+            node.RemoveChild(i);
+        else
+            removeDescendants(child, strName);
+    }
+}
+
 void writeFields(const GenericDS &entry, const LayoutElementConfig &config)
 {
     childOrNew(entry, kName).SetValue(config.GetLayoutName());
@@ -170,8 +182,12 @@ void LayoutFileEdit::replaceEntry(LayoutElementConfig &config)
     GenericDS entry = m_root.GetChild(entries.takeLast());
     for (int i = entries.size() - 1; i >= 0; --i)
         m_root.RemoveChild(entries.at(i));
+    // The readers take the first element list anywhere in the entry, and the new one goes last: every old list
+    // must go. The fields are looked up after that, so that none is written into a list that then goes with it.
+    removeDescendants(entry, kItems);
     writeFields(entry, config);
-    entry.RemoveChild(kItems);
+    if (typeOf(entry) != config.GetLayoutSplitType())
+        childOrNew(entry, kType).SetValue(QString::number(config.GetLayoutSplitType()));
     writeElements(entry, config);
 }
 

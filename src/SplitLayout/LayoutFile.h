@@ -47,7 +47,9 @@ public:
     /// Removes every entry of the type and returns how many there were.
     int removeEntries(SplitType type);
     /// Writes the layout over the last entry of its type, where it keeps its place and any children the
-    /// library does not know, and removes the other entries of the type. Without one the layout is appended.
+    /// library does not know, and removes the other entries of the type. Every element list of the entry, also
+    /// one nested in an unknown child, gives way to the new one, and a type that went with an old list is
+    /// written again. Without an entry the layout is appended.
     void replaceEntry(LayoutElementConfig &config);
     /// Appends the layout as a new entry at the end of the root.
     void appendEntry(LayoutElementConfig &config);

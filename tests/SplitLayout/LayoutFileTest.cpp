@@ -73,6 +73,8 @@ private Q_SLOTS:
     void savedFileIsGb2312WithCrLf();
     void saveKeepsTheLastEntryOfItsType();
     void saveCreatesMissingFields();
+    void saveReplacesTheGridThatIsRead_data();
+    void saveReplacesTheGridThatIsRead();
     void removeDropsEveryEntryOfItsType();
     void saveAsReplacesEveryEntryOfTheTarget();
     void readersTakeTheirTypes();
@@ -197,6 +199,63 @@ void LayoutFileTest::saveCreatesMissingFields()
     QCOMPARE(reader.names(), QString("203:Yard"));
     QCOMPARE(fixture::savedCells(support::readFile(strFile), 203).section(" | ", 0, 2),
              QString("16 | 1,1,1,1 | 1,1,1,1"));
+}
+
+void LayoutFileTest::saveReplacesTheGridThatIsRead_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kept");
+
+    const QString strFields = "<Name>Lobby</Name><Type>201</Type><WndSize>9</WndSize>"
+                              "<RowStretch>1,1,1</RowStretch><ColumnStretch>1,1,1</ColumnStretch>";
+    const QString strGrid = fixture::elements(fixture::grid(3, 3));
+    const QString strQuad = fixture::elements(fixture::grid(2, 2));
+    QTest::newRow("a second list") << strFields + "<ElementItems>" + strGrid + "</ElementItems><ElementItems>" + strQuad
+                                          + "</ElementItems>"
+                                   << "";
+    QTest::newRow("a list inside an unknown element")
+        << strFields + "<Extra><Note>kept</Note><ElementItems>" + strGrid + "</ElementItems></Extra>"
+        << "<Extra><Note>kept</Note></Extra>";
+    // A field inside an element of the list, where the readers find it first.
+    const auto holding = [&strGrid](const QString &strField) {
+        return "<ElementItems>" + QString(strGrid).replace(strGrid.indexOf("/>"), 2, ">" + strField + "</Element>")
+               + "</ElementItems>";
+    };
+    QTest::newRow("the name inside the list")
+        << "<Type>201</Type><RowStretch>1,1,1</RowStretch><ColumnStretch>1,1,1</ColumnStretch>"
+               + holding("<Name>Lobby</Name>")
+        << "";
+    QTest::newRow("the type inside the list")
+        << "<Name>Lobby</Name><RowStretch>1,1,1</RowStretch><ColumnStretch>1,1,1</ColumnStretch>"
+               + holding("<Type>201</Type>")
+        << "";
+}
+
+// What the readers take from an entry is what the editor's save replaces, wherever the file keeps it.
+void LayoutFileTest::saveReplacesTheGridThatIsRead()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, kept);
+
+    const QString strFile = path("odd.xml");
+    support::writeFile(strFile, fixture::file("<ElementConfig>" + entry + "</ElementConfig>"));
+    Editor editor(strFile);
+    QCOMPARE(editor.names(), QString("201:Lobby"));
+    editor.mergeTopLeft();
+    QVERIFY(editor.widget.Save("Renamed"));
+
+    WidgetLayoutMgr manager;
+    QVERIFY(manager.ReLoadCustomLayout(strFile));
+    vorel::LayoutElementConfig *pRead = manager.GetLayoutElementConfig(kLobby);
+    QVERIFY(pRead);
+    QStringList cells;
+    for (const vorel::struLayoutElementData &element : qAsConst(*pRead->GetElementItems()))
+        cells
+            << QString("%1,%2,%3,%4").arg(element.row).arg(element.column).arg(element.rowSpan).arg(element.columnSpan);
+    QCOMPARE(pRead->GetLayoutName(), QString("Renamed"));
+    QCOMPARE(cells.join(' '), QString("0,0,2,2 0,2,1,1 1,2,1,1 2,0,1,1 2,1,1,1 2,2,1,1"));
+    QCOMPARE(Editor(strFile).names(), QString("201:Renamed"));
+    QVERIFY(support::readFile(strFile).replace("\r\n", "").contains(kept.toUtf8()));
 }
 
 void LayoutFileTest::removeDropsEveryEntryOfItsType()
