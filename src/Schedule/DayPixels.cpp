@@ -6,7 +6,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <vector>
 
 namespace vorel::detail {
 
@@ -43,18 +42,29 @@ QTime withDayEnd(const QTime &end)
     return end;
 }
 
+// A scene without an index answers items() in an order of its own, whatever order is asked for, and after a
+// removal that is the order of the items' addresses. The Z values that the canvas gives out are the order.
+QList<ScheduleTimeItem *> barsOf(const QGraphicsScene *pScene)
+{
+    QList<ScheduleTimeItem *> bars;
+    const auto sceneItems = pScene->items();
+    for (QGraphicsItem *pItem : sceneItems) {
+        if (auto *pBar = qobject_cast<ScheduleTimeItem *>(pItem->toGraphicsObject())) {
+            bars.append(pBar);
+        }
+    }
+    std::stable_sort(bars.begin(), bars.end(), [](const ScheduleTimeItem *pA, const ScheduleTimeItem *pB) {
+        return pA->zValue() < pB->zValue();
+    });
+    return bars;
+}
+
 BarNeighbours findNeighbours(const QGraphicsScene *pScene, const ScheduleTimeItem *pBar)
 {
     if (!pScene || !pBar) {
         return {};
     }
-    std::vector<ScheduleTimeItem *> bars;
-    const auto sceneItems = pScene->items(Qt::AscendingOrder);
-    for (QGraphicsItem *pItem : sceneItems) {
-        if (auto *pOther = qobject_cast<ScheduleTimeItem *>(pItem->toGraphicsObject())) {
-            bars.push_back(pOther);
-        }
-    }
+    QList<ScheduleTimeItem *> bars = barsOf(pScene);
     std::stable_sort(bars.begin(), bars.end(),
                      [](const ScheduleTimeItem *pA, const ScheduleTimeItem *pB) { return pA->x() < pB->x(); });
     const auto it = std::find(bars.begin(), bars.end(), pBar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTime>
 
 class QGraphicsScene;
@@ -19,6 +20,10 @@ int pixelAtTime(const QTime &time, double dDayWidth);
 
 /// An end in the day's last minute becomes the day end 23:59:59.
 QTime withDayEnd(const QTime &end);
+
+/// The canvas's bars in the order in which they were added: the canvas stacks each new bar above the others,
+/// and the Z values are that order.
+QList<ScheduleTimeItem *> barsOf(const QGraphicsScene *pScene);
 
 /// The bars just before and just after a bar by x, on the canvas that holds it. Bars at the same x keep the
 /// order in which they were added.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMostBars = 8;
 
-QList<ScheduleTimeItem *> barsOf(const QList<QGraphicsItem *> &items)
+QList<ScheduleTimeItem *> barsAmong(const QList<QGraphicsItem *> &items)
 {
     QList<ScheduleTimeItem *> bars;
     for (QGraphicsItem *pItem : items) {
@@ -68,7 +68,7 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget 
         refuse(QT_TR_NOOP("The time interval is too short, please enlarge the time interval."), parent);
         return;
     }
-    const auto bars = barsOf(items());
+    const auto bars = detail::barsOf(this);
     for (ScheduleTimeItem *pOther : bars) {
         QTime otherBegin;
         QTime otherEnd;
@@ -84,7 +84,7 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget 
 void ScheduleDayScene::SetEnableEdit(bool bEnable)
 {
     m_bEnableEdit = bEnable;
-    const auto bars = barsOf(items());
+    const auto bars = detail::barsOf(this);
     for (ScheduleTimeItem *pBar : bars) {
         pBar->SetEnableEdit(bEnable);
     }
@@ -92,7 +92,7 @@ void ScheduleDayScene::SetEnableEdit(bool bEnable)
 
 void ScheduleDayScene::SetSelectTimeItemType(ScheduleData::ScheduleItemType type)
 {
-    const QList<ScheduleTimeItem *> selected = barsOf(items(Qt::AscendingOrder));
+    const QList<ScheduleTimeItem *> selected = detail::barsOf(this);
     for (ScheduleTimeItem *pBar : selected) {
         if (pBar->isSelected()) {
             pBar->SetItemType(type);
@@ -180,7 +180,7 @@ void ScheduleDayScene::DeleteSelectItem()
         return;
     }
     QList<QPointer<ScheduleTimeItem>> selected;
-    const auto bars = barsOf(selectedItems());
+    const auto bars = barsAmong(selectedItems());
     for (ScheduleTimeItem *pBar : bars) {
         selected.append(pBar);
     }
@@ -275,6 +275,9 @@ bool ScheduleDayScene::IsOverlap(const QTime &begin1, const QTime &end1, const Q
 ScheduleTimeItem *ScheduleDayScene::createBar(ScheduleData::ScheduleItemType type)
 {
     auto *pBar = new ScheduleTimeItem(this);
+    // The Z value keeps the order of adding, in which the day is read back, copied and compared: the scene's
+    // own item order does not.
+    pBar->setZValue(qreal(++m_uBarsCreated));
     pBar->SetEnableEdit(m_bEnableEdit);
     pBar->SetItemType(type);
     addItem(pBar);
@@ -285,7 +288,7 @@ ScheduleTimeItem *ScheduleDayScene::createBar(ScheduleData::ScheduleItemType typ
 
 int ScheduleDayScene::barCount() const
 {
-    return barsOf(items()).size();
+    return detail::barsOf(this).size();
 }
 
 void ScheduleDayScene::refuse(const char *szText, QWidget *parent)

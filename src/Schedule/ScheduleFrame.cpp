@@ -1,5 +1,7 @@
 #include <vorel/Schedule/ScheduleFrame.h>
 
+#include "Schedule/DayPixels.h"
+
 #include <vorel/Common/GuiTextCodec.h>
 #include <vorel/Common/ShareTools.h>
 #include <vorel/Schedule/GraphicsView.h>
@@ -35,11 +37,8 @@ const QString g_strSelectedDayBtn = QStringLiteral("SelectedDayBtn");
 std::vector<ScheduleData> dayPeriods(const ScheduleDayScene *pScene)
 {
     std::vector<ScheduleData> periods;
-    const auto sceneItems = pScene->items(Qt::AscendingOrder);
-    for (QGraphicsItem *pItem : sceneItems) {
-        const auto *pBar = qobject_cast<const ScheduleTimeItem *>(pItem->toGraphicsObject());
-        if (!pBar)
-            continue;
+    const QList<ScheduleTimeItem *> bars = detail::barsOf(pScene);
+    for (const ScheduleTimeItem *pBar : bars) {
         QTime begin, end;
         pBar->GetGeometry(begin, end);
         periods.emplace_back(begin, end, pBar->GetItemType());

@@ -117,6 +117,7 @@ private slots:
     void switchToCustomKeepsItCurrent();
     void saveAsFindsAnEditableTemplate_data();
     void saveAsFindsAnEditableTemplate();
+    void removalKeepsTheDrawingOrder();
     void confirmOffersToKeepAChangedCustomWeek_data();
     void confirmOffersToKeepAChangedCustomWeek();
     void closeAsksOnlyAfterChanges();
@@ -437,6 +438,39 @@ void ScheduleWidgetTest::saveAsFindsAnEditableTemplate()
     QCOMPARE(support::toastText(), toast);
     QCOMPARE(log.take(), stored.isEmpty() ? "" : "SignalSaveTemplateModified");
     QCOMPARE(t.stored(stored.toInt()), stored.isEmpty() ? QString(" ") : stored + ' ' + custom);
+}
+
+// Weeks are compared period by period, so a removal must leave the others in the order they were drawn.
+void ScheduleWidgetTest::removalKeepsTheDrawingOrder()
+{
+    const QString strDrawn = "0:00:00-00:30 02:00-02:30 04:00-04:30 05:00-05:30 10:00-11:00 06:00-07:00 08:00-09:00";
+    Templates t;
+    t.fill("5=" + strDrawn);
+    t.dialog.SetRecordParameters(
+        1000, week::parse("0:00:00-00:30 01:00-01:30 02:00-02:30 03:00-03:30 04:00-04:30 05:00-05:30"));
+    vorel::GraphicsView *pMonday = t.day(0);
+    // Half-hour periods are 12 px long, an hour is 24 px.
+    for (int iX : {30, 78}) {
+        QTest::mouseClick(pMonday->viewport(), Qt::LeftButton, {}, week::at(pMonday, iX));
+        QTest::mouseClick(t.tool("m_pBtnRemove"), Qt::LeftButton);
+    }
+    for (int iX : {240, 144, 192})
+        week::draw(pMonday, iX, iX + 24);
+    QCOMPARE(t.shown(), strDrawn);
+
+    QTest::mouseClick(t.dayButton(0), Qt::LeftButton);
+    QTest::mouseClick(t.tool("m_pBtnCopy"), Qt::LeftButton);
+    auto *pPopup = t.dialog.findChild<vorel::ScheduleDaySelect *>();
+    pPopup->findChild<vorel::CheckBox *>("pWedChkBox")->click();
+    QTest::mouseClick(pPopup->findChild<QPushButton *>("pOkBtn"), Qt::LeftButton);
+    QCOMPARE(t.shown(), strDrawn + "; 2" + strDrawn.mid(1));
+
+    // Without the copy, the week equals template 5.
+    QTest::mouseClick(t.dayButton(2), Qt::LeftButton);
+    QTest::mouseClick(t.tool("m_pBtnRemove"), Qt::LeftButton);
+    QTest::mouseClick(t.tool("m_pBtnSaveAs"), Qt::LeftButton);
+    QCOMPARE(support::toastText(), "The same template is existed.");
+    QCOMPARE(t.stored(), "");
 }
 
 void ScheduleWidgetTest::confirmOffersToKeepAChangedCustomWeek_data()

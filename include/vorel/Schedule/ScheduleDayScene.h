@@ -99,6 +99,7 @@ private:
     bool m_bModify = false;
     int m_iMaxItemNum = 8;
     QPointer<ScheduleTimeItem> m_pLastChangedItem;
+    quint64 m_uBarsCreated = 0;
 };
 
 } // namespace vorel
