@@ -216,11 +216,16 @@ void ScheduleDayScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (bOnBar || m_bCreating || barCount() >= m_iMaxItemNum || int(m_rectDay.width()) < 1) {
         return;
     }
+    // The drawn bar starts inside the day, whatever the view shows around it, and only where a press inside the
+    // day would draw too: beside or above a bar it would begin inside that bar.
+    const QPointF ptScene = event->scenePos();
+    const QPointF ptStart(qBound(m_rectDay.left(), ptScene.x(), m_rectDay.right() - 1), m_rectDay.center().y());
+    if (!items(ptStart).isEmpty()) {
+        return;
+    }
     m_bCreating = true;
     m_bCreatedBar = false;
-    // The drawn bar starts inside the day, whatever the view shows around it.
-    const QPointF ptScene = event->scenePos();
-    m_ptPress = QPointF(qBound(m_rectDay.left(), ptScene.x(), m_rectDay.right() - 1), ptScene.y());
+    m_ptPress = QPointF(ptStart.x(), ptScene.y());
 }
 
 void ScheduleDayScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)

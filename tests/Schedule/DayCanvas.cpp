@@ -12,23 +12,23 @@ namespace schedule {
 
 namespace {
 
-constexpr int kRowY = 7;
+constexpr qreal kRowY = 7;
 
-QPoint at(int iX)
+QPointF at(int iX)
 {
-    return QPoint(iX, kRowY);
+    return QPointF(iX, kRowY);
 }
 
 } // namespace
 
-DayCanvas::DayCanvas(qreal dWidth)
+DayCanvas::DayCanvas(qreal dWidth, int iMargin)
     : m_pCanvas(new vorel::ScheduleDayScene(0, 0, dWidth, 14, &m_host))
     , m_pView(new vorel::GraphicsView(m_pCanvas, &m_host))
 {
-    m_pView->setFixedSize(qMax(1, int(dWidth)), 14);
+    m_pView->setFixedSize(qMax(1, int(dWidth)) + 2 * iMargin, 14 + 2 * iMargin);
     m_pView->move(10, 10);
     m_pView->SetMouseChaned(false);
-    m_host.resize(int(dWidth) + 20, 34);
+    m_host.resize(m_pView->width() + 20, m_pView->height() + 20);
     m_host.show();
     // Every test looks at the day through its view, which maps nothing until it is shown.
     static_cast<void>(QTest::qWaitForWindowExposed(&m_host));
@@ -36,24 +36,39 @@ DayCanvas::DayCanvas(qreal dWidth)
 
 void DayCanvas::press(int iX, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mousePress(m_pView->viewport(), button, modifiers, at(iX));
+    press(at(iX), button, modifiers);
 }
 
 void DayCanvas::moveTo(int iX, Qt::MouseButtons buttons)
 {
-    support::moveMouse(m_pView->viewport(), at(iX), buttons);
+    moveTo(at(iX), buttons);
 }
 
 void DayCanvas::release(int iX, Qt::MouseButton button)
 {
-    QTest::mouseRelease(m_pView->viewport(), button, {}, at(iX));
+    release(at(iX), button);
+}
+
+void DayCanvas::press(QPointF ptScene, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(m_pView->viewport(), button, modifiers, viewportAt(ptScene));
+}
+
+void DayCanvas::moveTo(QPointF ptScene, Qt::MouseButtons buttons)
+{
+    support::moveMouse(m_pView->viewport(), viewportAt(ptScene), buttons);
+}
+
+void DayCanvas::release(QPointF ptScene, Qt::MouseButton button)
+{
+    QTest::mouseRelease(m_pView->viewport(), button, {}, viewportAt(ptScene));
 }
 
 void DayCanvas::drag(int iFrom, int iTo, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     press(iFrom, button, modifiers);
-    support::moveMouse(m_pView->viewport(), at(iTo), button, modifiers);
-    QTest::mouseRelease(m_pView->viewport(), button, modifiers, at(iTo));
+    support::moveMouse(m_pView->viewport(), viewportAt(at(iTo)), button, modifiers);
+    QTest::mouseRelease(m_pView->viewport(), button, modifiers, viewportAt(at(iTo)));
 }
 
 QString DayCanvas::periods() const
@@ -78,8 +93,18 @@ void DayCanvas::load(const QStringList &periods)
 
 vorel::ScheduleTimeItem *DayCanvas::barAt(int iX) const
 {
-    QGraphicsItem *pItem = m_pView->itemAt(at(iX));
+    return barAt(at(iX));
+}
+
+vorel::ScheduleTimeItem *DayCanvas::barAt(QPointF ptScene) const
+{
+    QGraphicsItem *pItem = m_pView->itemAt(viewportAt(ptScene));
     return pItem ? qobject_cast<vorel::ScheduleTimeItem *>(pItem->toGraphicsObject()) : nullptr;
+}
+
+QPoint DayCanvas::viewportAt(QPointF ptScene) const
+{
+    return m_pView->mapFromScene(ptScene);
 }
 
 QList<vorel::ScheduleTimeItem *> DayCanvas::bars() const

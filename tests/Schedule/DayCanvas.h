@@ -14,11 +14,12 @@ class ScheduleTimeItem;
 namespace schedule {
 
 /// A shown day canvas of the week grid's size (576 x 14) in its view, unblocked, driven through the viewport.
-/// Positions are viewport pixels, which equal scene x.
+/// Positions are scene x, in the middle of the day's height unless a scene point is given. With a margin the
+/// view is that much larger than the canvas on every side, and the canvas sits in its middle.
 class DayCanvas
 {
 public:
-    explicit DayCanvas(qreal dWidth = 576);
+    explicit DayCanvas(qreal dWidth = 576, int iMargin = 0);
 
     vorel::ScheduleDayScene &canvas() { return *m_pCanvas; }
     vorel::GraphicsView &view() { return *m_pView; }
@@ -27,6 +28,9 @@ public:
     void press(int iX, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void moveTo(int iX, Qt::MouseButtons buttons = Qt::LeftButton);
     void release(int iX, Qt::MouseButton button = Qt::LeftButton);
+    void press(QPointF ptScene, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void moveTo(QPointF ptScene, Qt::MouseButtons buttons = Qt::LeftButton);
+    void release(QPointF ptScene, Qt::MouseButton button = Qt::LeftButton);
     /// Presses, moves in one step and releases.
     void drag(int iFrom, int iTo, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
 
@@ -36,9 +40,12 @@ public:
     void load(const QStringList &periods);
     /// The topmost bar at the pixel, or null.
     vorel::ScheduleTimeItem *barAt(int iX) const;
+    vorel::ScheduleTimeItem *barAt(QPointF ptScene) const;
     QList<vorel::ScheduleTimeItem *> bars() const;
 
 private:
+    QPoint viewportAt(QPointF ptScene) const;
+
     QWidget m_host;
     vorel::ScheduleDayScene *m_pCanvas = nullptr;
     vorel::GraphicsView *m_pView = nullptr;

@@ -128,7 +128,8 @@ private:
     /// The day in its view beside a small time popup that hands typed times to the day, as the week grid does.
     struct Desk
     {
-        DayCanvas day;
+        /// The view reaches past the day on every side, as a host's larger view does.
+        DayCanvas day{kDayWidth, 20};
         QWidget popup;
         vorel::TimeEdit *pBegin = new vorel::TimeEdit(&popup);
         vorel::TimeEdit *pEnd = new vorel::TimeEdit(&popup);
@@ -232,6 +233,9 @@ void DayCanvasRandomTest::drag(Desk &desk, QRandomGenerator &random, QString &st
         const ScheduleTimeItem *pBar = bars.at(random.bounded(bars.size()));
         const int iWidth = int(pBar->GetBorderRect().width());
         iFrom = int(pBar->x()) + random.bounded(-1, iWidth + 2);
+    } else if (random.bounded(8) == 0) {
+        // Beside the day, where the view still takes presses.
+        iFrom = random.bounded(2) ? random.bounded(-19, 0) : random.bounded(kDayWidth, kDayWidth + 19);
     }
     Qt::MouseButton button = Qt::LeftButton;
     Qt::KeyboardModifiers modifiers;
@@ -242,21 +246,23 @@ void DayCanvasRandomTest::drag(Desk &desk, QRandomGenerator &random, QString &st
         modifiers = Qt::ControlModifier;
     }
 
-    ScheduleTimeItem *pHit = desk.day.barAt(qBound(0, iFrom, kDayWidth - 1));
+    // Now and then the whole drag runs above or below the day.
+    const int iY = random.bounded(4) ? 7 : (random.bounded(2) ? -random.bounded(1, 20) : random.bounded(14, 34));
+    ScheduleTimeItem *pHit = desk.day.barAt(QPointF(iFrom, iY));
     m_pTouched = pHit;
     m_bMayDraw = !pHit;
     if (pHit) {
         m_pLastPressed = pHit;
     }
-    strAction = QString("press %1 (button %2, modifiers %3)").arg(iFrom).arg(button).arg(modifiers);
-    desk.day.press(iFrom, button, modifiers);
+    strAction = QString("press %1,%2 (button %3, modifiers %4)").arg(iFrom).arg(iY).arg(button).arg(modifiers);
+    desk.day.press(QPointF(iFrom, iY), button, modifiers);
     int iAt = iFrom;
     for (int i = random.bounded(5); i > 0; --i) {
         iAt = random.bounded(4) ? iAt + random.bounded(-40, 41) : random.bounded(-30, kDayWidth + 30);
         strAction += QString(", to %1").arg(iAt);
-        desk.day.moveTo(iAt, button);
+        desk.day.moveTo(QPointF(iAt, iY), button);
     }
-    desk.day.release(iAt, button);
+    desk.day.release(QPointF(iAt, iY), button);
 }
 
 void DayCanvasRandomTest::type(Desk &desk, QRandomGenerator &random, QString &strAction)

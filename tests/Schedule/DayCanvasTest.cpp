@@ -42,6 +42,8 @@ private slots:
     void drawsAPeriodBetweenPressAndPointer();
     void drawsNothing_data();
     void drawsNothing();
+    void pressesAroundTheDayDrawOnlyOnEmptySpace_data();
+    void pressesAroundTheDayDrawOnlyOnEmptySpace();
     void movesAndResizesBarsWithinTheirRoom_data();
     void movesAndResizesBarsWithinTheirRoom();
     void reportsPressesAndStepsThatChangePixels();
@@ -156,6 +158,41 @@ void DayCanvasTest::drawsNothing()
     }
     day.view().SetMouseChaned(blocked);
     day.drag(from, to, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(day.periods(), expected);
+}
+
+void DayCanvasTest::pressesAroundTheDayDrawOnlyOnEmptySpace_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");
+
+    // In scene pixels the bars lie at 0 to 24, 192 to 288, 288 to 312 and 552 to 576.
+    const QString strLoaded = "00:00-01:00 08:00-12:00 12:00-13:00 23:00-23:59:59";
+    QTest::newRow("left, beside the first bar") << QPointF(-20, 7) << 100 << strLoaded;
+    QTest::newRow("right, beside the last bar") << QPointF(600, 7) << 500 << strLoaded;
+    QTest::newRow("above a bar") << QPointF(193, -10) << 150 << strLoaded;
+    QTest::newRow("below where a bar begins") << QPointF(288, 25) << 400 << strLoaded;
+    QTest::newRow("above empty space") << QPointF(400, -10) << 424
+                                       << "00:00-01:00 08:00-12:00 12:00-13:00 16:40-17:40 23:00-23:59:59";
+    QTest::newRow("below empty space, leftwards")
+        << QPointF(340, 25) << 320 << "00:00-01:00 08:00-12:00 12:00-13:00 13:20-14:10 23:00-23:59:59";
+}
+
+// A view larger than its day takes presses beside the day too; they draw only where a press inside would.
+void DayCanvasTest::pressesAroundTheDayDrawOnlyOnEmptySpace()
+{
+    QFETCH(QPointF, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+
+    DayCanvas day(576, 40);
+    day.load({"00:00-01:00", "08:00-12:00", "12:00-13:00", "23:00-23:59:59"});
+    day.press(from);
+    for (int iStep = 1; iStep <= 3; ++iStep)
+        day.moveTo(QPointF(from.x() + (to - from.x()) * iStep / 3, from.y()));
+    day.release(QPointF(to, from.y()));
 
     QCOMPARE(day.periods(), expected);
 }

@@ -16,8 +16,10 @@ class ScheduleTimeItem;
 /// Its scene rectangle is the day; the width scales times to pixels, 576 px in the week grid (2.5 minutes a
 /// pixel). The user draws a new bar by dragging across empty space, from the press point to the pointer and held
 /// between the neighbouring bars and inside the day; that takes no new bar while the day holds the maximum number
-/// of bars (SetMaxItemNum(), 8 at first) or more, and none on a canvas under 1 px wide. Drawing marks the canvas
-/// modified but reports no times, so the week grid's time popup stays hidden until a bar is pressed.
+/// of bars (SetMaxItemNum(), 8 at first) or more, and none on a canvas under 1 px wide. A press beside, above or
+/// below the day, which a view larger than the canvas passes on, counts as one at the nearest x of the day and
+/// draws only where no bar stands. Drawing marks the canvas modified but reports no times, so the week grid's time
+/// popup stays hidden until a bar is pressed.
 ///
 /// Times typed into the popup go to the bar that last reported a change, through ModifyTimeItemLastSelect(),
 /// which refuses a reversed or too short period and one that overlaps another bar of the day with a toast. The
