@@ -43,10 +43,14 @@ GroupPagingResult pageGroups(const GroupPagingInput &input)
     const int iHeight = input.iBoxHeight - 16;
     if (iWidth < input.iMargin + kGroupGap + input.iCellWidth || iHeight < input.iCellHeight)
         return result;
-    // Every block's list must show all of its pictures on its first page, so the group never counts more
-    // columns than that list, which is as wide as the box less the margin.
+    // The check above is the group's own minimum: a tile and one gap past the margin. Every block's list must
+    // also show all of its pictures on its first page, so the group never counts more columns than that list,
+    // which is as wide as the box less the margin and pages by its own rule.
+    const int iGroupStep = input.iCellWidth + kGroupGap;
+    if (iGroupStep < 1)
+        return result;
     const Rows rows{input.iCellHeight + kRowGap,
-                    std::min(gridColumns(iWidth - input.iMargin, input.iCellWidth, kGroupGap),
+                    std::min((iWidth - input.iMargin) / iGroupStep,
                              gridColumns(input.iBoxWidth - input.iMargin, input.iCellWidth, kListGap))};
     if (rows.iColumns < 1 || rows.iRowHeight < 1)
         return result;

@@ -136,6 +136,9 @@ private Q_SLOTS:
         // A row fits, but not a row below the continuation's top: the paging must still end.
         QTest::newRow("one row and no more") << QSize(400, 32 + 16 + 82 + 2) << 100;
         QTest::newRow("one column") << QSize(8 + 8 + 3 + 102 + 40, 500) << 100;
+        // The narrowest groups that hold a column: the box less 8, the margin, a gap and a tile.
+        QTest::newRow("one column at the least") << QSize(8 + 8 + 3 + 102, 500) << 100;
+        QTest::newRow("one column, a pixel short of a tile and two gaps") << QSize(8 + 8 + 3 + 102 + 2, 500) << 100;
         QRandomGenerator random(20260314);
         for (int i = 0; i < 12; ++i) {
             const QSize size(random.bounded(130, 1300), random.bounded(140, 900));
@@ -176,6 +179,11 @@ private Q_SLOTS:
         hidden.resize(400, 332);
         hidden.AddPicGroup("Gate 3", pictures(0, 3));
         QVERIFY(!hidden.ShowGroupPage(1));
+
+        // A pixel narrower than the narrowest group that holds a column.
+        auto pNarrow = makeGroup({8 + 8 + 3 + 102 - 1, 500});
+        pNarrow->AddPicGroup("Gate 3", pictures(0, 3));
+        QVERIFY(!pNarrow->ShowCurGroup(0));
 
         auto pGroup = makeGroup({60, 60});
         const uint uLsh = pGroup->AddPicGroup("Gate 3", pictures(0, 3));
