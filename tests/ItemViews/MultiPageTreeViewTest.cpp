@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -105,6 +106,8 @@ private slots:
     void cellBeingEditedLeavesThePage_data();
     void cellBeingEditedLeavesThePage();
     void viewLowerThanARowKeepsThePaging();
+    void styledHeaderLeavesRoomForWholeRows_data();
+    void styledHeaderLeavesRoomForWholeRows();
     void emptyModelHasNoPages();
     void pageFilterMatchesTheWholeTag();
     void nextModelIsPagedWithoutShownRows();
@@ -246,6 +249,36 @@ void MultiPageTreeViewTest::viewLowerThanARowKeepsThePaging()
     QCOMPARE(tagRuns(*pModel), "Page001:10 Page002:10 Page003:5");
     QCOMPARE(paged.pPage->text(), "2/3");
     QCOMPARE(paged.shownRows(), "Cam 010..Cam 019");
+}
+
+void MultiPageTreeViewTest::styledHeaderLeavesRoomForWholeRows_data()
+{
+    QTest::addColumn<int>("treeHeight");
+    QTest::addColumn<QString>("tags");
+
+    // The header is 60 px high however small its hint, and each row 35 px.
+    QTest::newRow("nine rows") << 400 << "Page001:9 Page002:9 Page003:7";
+    QTest::newRow("one row") << 60 + 35 + 34 << QString("Page001:1 Page002:1 Page003:1");
+}
+
+// Every row of a page is in view, with no scroll bar, whatever height the host's style gives the header.
+void MultiPageTreeViewTest::styledHeaderLeavesRoomForWholeRows()
+{
+    QFETCH(int, treeHeight);
+    QFETCH(QString, tags);
+
+    auto pModel = recordings(25);
+    PagedView paged;
+    paged.view.setStyleSheet("QHeaderView { min-height: 60px; }");
+    paged.view.SetModel(pModel.get());
+    paged.show(treeHeight);
+
+    QCOMPARE(paged.pTree->header()->height(), 60);
+    QVERIFY2(tagRuns(*pModel).startsWith(tags), qPrintable(tagRuns(*pModel)));
+    QAbstractItemModel *pShown = paged.pTree->model();
+    const QModelIndex last = pShown->index(pShown->rowCount() - 1, 0);
+    QVERIFY(paged.pTree->visualRect(last).bottom() < paged.pTree->viewport()->height());
+    QTRY_VERIFY(!paged.pTree->verticalScrollBar()->isVisible());
 }
 
 void MultiPageTreeViewTest::emptyModelHasNoPages()

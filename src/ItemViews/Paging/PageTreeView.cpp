@@ -25,8 +25,13 @@ int PageTreeView::rowHintOf(const QAbstractItemModel &model, int iRow) const
 
 int PageTreeView::headerHeight() const
 {
-    // The header gets this height at the view's next layout; asking the hint also works before the first show.
-    return isHeaderHidden() ? 0 : header()->sizeHint().height();
+    if (isHeaderHidden())
+        return 0;
+    // The height that the tree gives its header at its next layout, known before the first show too: the hint
+    // held within the header's limits, where a style sheet's minimum height lands once it is polished.
+    const QHeaderView *pHeader = header();
+    pHeader->ensurePolished();
+    return std::min(std::max(pHeader->minimumHeight(), pHeader->sizeHint().height()), pHeader->maximumHeight());
 }
 
 void PageTreeView::finishEditing()
