@@ -87,7 +87,8 @@ void addDayCard(Page *pPage, int iRow, int iColumn, int iColumnSpan)
     // The selected day of a week outlines its selected periods.
     vorel::GraphicsView *pSelected = makeDay(pBody, {{"08:00", "12:00", continuous}, {"13:00", "18:00", command}});
     canvasOf(pSelected)->SetSelected(true);
-    canvasOf(pSelected)->items(Qt::AscendingOrder).last()->setSelected(true);
+    // The afternoon's command period, found by its place: a canvas lists its items in no fixed order.
+    canvasOf(pSelected)->itemAt(QPointF(360, 7), QTransform())->setSelected(true);
     pSelected->SetMouseChaned(false);
     pForm->addRow(cameraName(1) + ", selected", pSelected);
 
