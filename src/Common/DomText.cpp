@@ -107,6 +107,8 @@ bool parseInto(const Source &source, QDomDocument *pDocument)
 {
     QDomDocument parsed;
     QXmlStreamReader reader(source);
+    // Names stay as written, prefixes and namespace declarations included, whether a prefix is declared or not.
+    reader.setNamespaceProcessing(false);
     // Of Qt's parsers only the stream reader reads a reference beyond U+FFFF right; it refuses a reference to a
     // half, which the older parser takes.
     if (!parsed.setContent(&reader, false)) {

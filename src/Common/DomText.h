@@ -18,7 +18,8 @@ QString domText(const QDomDocument &document, int iIndent);
 /// line ends.
 QByteArray domFileBytes(const QDomDocument &document);
 
-/// Parses XML without namespace processing into pDocument. On any error returns false and leaves it alone.
+/// Parses XML without namespace processing into pDocument: names keep their prefixes, namespace declarations
+/// stay attributes, and a prefix needs no declaration. On any error returns false and leaves it alone.
 bool parseDom(const QByteArray &bytes, QDomDocument *pDocument);
 bool parseDom(const QString &strText, QDomDocument *pDocument);
 

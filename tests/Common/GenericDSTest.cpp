@@ -54,6 +54,7 @@ private slots:
     void savedTextSurvivesAnotherParser_data();
     void savedTextSurvivesAnotherParser();
     void loadsFilesWrittenByEarlierVersions();
+    void keepsNamesAsWritten();
     void refusesMalformedXmlAndChangesNothing_data();
     void refusesMalformedXmlAndChangesNothing();
     void keepsTheOldFileWhenAWriteFails();
@@ -271,6 +272,40 @@ void GenericDSTest::loadsFilesWrittenByEarlierVersions()
     // Written again, the file is well-formed.
     QVERIFY(root.SaveXML(strPath));
     QVERIFY(support::readFile(strPath).contains("<Name>cam ?&#xfffd;</Name>"));
+}
+
+void GenericDSTest::keepsNamesAsWritten()
+{
+    // A file from another tool: a default namespace, a prefix, and a character beyond U+FFFF.
+    const QString strPath = m_dir.filePath("namespaced.xml");
+    support::writeFile(strPath, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n"
+                                "<l:Layouts xmlns=\"urn:site\" xmlns:l=\"urn:layouts\">\r\n"
+                                "<l:Item l:Row=\"1\">cam &#x1f600;</l:Item>\r\n</l:Layouts>\r\n");
+
+    GenericDS root;
+    QVERIFY(root.loadXML(strPath));
+    QCOMPARE(root.GetName(), "l:Layouts");
+    QCOMPARE(root.GetAttribute("xmlns:l", ""), "urn:layouts");
+    QCOMPARE(root.GetAttribute("xmlns", ""), "urn:site");
+    QCOMPARE(root.GetChildByName("l:Item").GetAttribute("l:Row", ""), "1");
+    QCOMPARE(root.GetChild(0).GetValue(), QString::fromUtf8("cam \xf0\x9f\x98\x80"));
+
+    // Edited and saved, it loads again, and another parser finds its namespaces in order.
+    root.CreateChild("l:Item").SetAttribute("l:Row", "2");
+    QVERIFY(root.SaveXML(strPath));
+    GenericDS reread;
+    QVERIFY(reread.loadXML(strPath));
+    QCOMPARE(childNames(reread), "l:Item l:Item");
+    QCOMPARE(reread.GetChild(1).GetAttribute("l:Row", ""), "2");
+    const QString strXmllint = QStandardPaths::findExecutable("xmllint");
+    if (!strXmllint.isEmpty()) {
+        const support::ToolResult result = support::runTool(strXmllint, {"--noout", strPath});
+        QCOMPARE(result.iExitCode, 0);
+    }
+
+    // Without namespace processing a prefix needs no declaration.
+    QVERIFY(root.loadXmlString("<p:Root><q:Item/></p:Root>"));
+    QCOMPARE(root.GetName() + ' ' + childNames(root), "p:Root q:Item");
 }
 
 void GenericDSTest::refusesMalformedXmlAndChangesNothing_data()

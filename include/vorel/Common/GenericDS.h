@@ -26,6 +26,9 @@ struct GenericElement;
 /// An empty handle stands on a null element: it counts no children, its navigation gives empty handles, and
 /// GetName() gives a null string. isNodeEmpty() does not tell it apart (see there).
 ///
+/// Names are taken as written, without namespace processing: a prefix is part of the name ("l:Item",
+/// "l:Row"), namespace declarations are attributes like any other, and a prefix needs no declaration.
+///
 /// A document begun with CreateASRoot() declares GB2312. Files are written in the encoding that the document's
 /// declaration names (UTF-8 without one), with CR LF line ends and no indentation.
 class HALVEX_EXPORT GenericDS
