@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kChildren = 5000;
 constexpr int kDepth = 2000;
+constexpr int kUnfinishedReferences = 40000;
 
 QString layoutXml(int iChildren)
 {
@@ -46,6 +47,17 @@ void loopOverChildren(bench::Run &run, int iChildren)
     run.check(iLength == expectedLength(iChildren), "the values were not all read");
 }
 
+/// A comment that another tool wrote, in which nothing is a character reference.
+void saveUnfinishedReferences(bench::Run &run, int iCount)
+{
+    vorel::GenericDS root;
+    const QString strComment = QString("&#").repeated(iCount);
+    root.loadXmlString("<Root><!--" + strComment + "--><Item>x</Item></Root>");
+    QString strXml;
+    run.time([&] { strXml = root.toString(0); });
+    run.check(strXml.contains(strComment), "the comment was not written");
+}
+
 const bench::Comparison indexLoop(
     "Common/read 5,000 children of an XML handle by index", 3.0,
     [](bench::Run &run) { loopOverChildren(run, kChildren); },
@@ -71,5 +83,8 @@ const bench::Linear
         run.time([&] { strXml = parser.xmlTree()->root()->toString(); });
         run.check(strXml.size() == 7 * iDepth + 1, "the element was not rendered whole");
     });
+
+const bench::Linear commentSaving("Common/save an XML document whose comment is full of unfinished references",
+                                  kUnfinishedReferences, saveUnfinishedReferences);
 
 } // namespace

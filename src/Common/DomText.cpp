@@ -5,17 +5,22 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace vorel::detail {
 namespace {
 
 const QLatin1String kReplacementReference("&#xfffd;");
+// No code point needs more than eight digits; a longer run is no reference of ours.
+constexpr int kMaxReferenceDigits = 8;
 
 QString characterReference(char32_t uCodePoint)
 {
     return QLatin1String("&#x") + QString::number(uCodePoint, 16) + QLatin1Char(';');
 }
 
-/// When a character reference begins at iPos, its code point, with its length in *pLength; otherwise -1.
+/// When a character reference begins at iPos, its code point, with its length in *pLength; otherwise -1. It
+/// looks no further than the longest reference, so that a scan over many a "&#" stays linear.
 template <typename Text>
 qint64 referenceAt(const Text &text, int iPos, int *pLength)
 {
@@ -23,9 +28,11 @@ qint64 referenceAt(const Text &text, int iPos, int *pLength)
         return -1;
     const bool bHex = text.at(iPos + 2) == 'x';
     const int iDigits = iPos + (bHex ? 3 : 2);
-    const int iEnd = text.indexOf(';', iDigits);
-    // No code point needs more than eight digits; a longer run is no reference of ours.
-    if (iEnd < 0 || iEnd == iDigits || iEnd - iDigits > 8)
+    const int iLimit = std::min(int(text.size()), iDigits + kMaxReferenceDigits + 1);
+    int iEnd = iDigits;
+    while (iEnd < iLimit && text.at(iEnd) != ';')
+        ++iEnd;
+    if (iEnd == iLimit || iEnd == iDigits)
         return -1;
     bool bOk = false;
     const qint64 iValue = text.mid(iDigits, iEnd - iDigits).toLongLong(&bOk, bHex ? 16 : 10);
@@ -40,10 +47,10 @@ bool isSurrogate(qint64 iValue)
     return iValue >= 0xD800 && iValue <= 0xDFFF;
 }
 
-/// One half of a split character at iPos, raw or as a reference; 0 when there is none.
-char16_t surrogateAt(const QString &strXml, int iPos, int *pLength)
+/// One half of a split character at iPos, raw or as a reference; 0 when there is none before iEnd.
+char16_t surrogateAt(const QString &strXml, int iPos, int iEnd, int *pLength)
 {
-    if (iPos >= strXml.size())
+    if (iPos >= iEnd)
         return 0;
     if (strXml.at(iPos).isSurrogate()) {
         *pLength = 1;
@@ -53,19 +60,18 @@ char16_t surrogateAt(const QString &strXml, int iPos, int *pLength)
     return isSurrogate(iValue) ? char16_t(iValue) : 0;
 }
 
-QString joinSplitCharacters(const QString &strXml)
+/// Appends the text from iFrom to iTo, written by the writer's escaping, with each split character joined.
+void appendJoined(QString &strJoined, const QString &strXml, int iFrom, int iTo)
 {
-    QString strJoined;
-    strJoined.reserve(strXml.size());
-    for (int i = 0; i < strXml.size();) {
+    for (int i = iFrom; i < iTo;) {
         int iHighLength = 0;
-        const char16_t high = surrogateAt(strXml, i, &iHighLength);
+        const char16_t high = surrogateAt(strXml, i, iTo, &iHighLength);
         if (high == 0) {
             strJoined += strXml.at(i++);
             continue;
         }
         int iLowLength = 0;
-        const char16_t low = QChar::isHighSurrogate(high) ? surrogateAt(strXml, i + iHighLength, &iLowLength) : 0;
+        const char16_t low = QChar::isHighSurrogate(high) ? surrogateAt(strXml, i + iHighLength, iTo, &iLowLength) : 0;
         const bool bPair = QChar::isLowSurrogate(low);
         if (bPair && iHighLength == 1 && iLowLength == 1)
             strJoined += strXml.midRef(i, 2); // written whole, as the codec can take it
@@ -75,6 +81,74 @@ QString joinSplitCharacters(const QString &strXml)
             strJoined += kReplacementReference;
         i += iHighLength + (bPair ? iLowLength : 0);
     }
+}
+
+/// Markup in which the writer copies a node's data as it stands, and the text that ends it.
+struct VerbatimSection
+{
+    QLatin1String open;
+    QLatin1String close;
+};
+
+const VerbatimSection kVerbatimSections[] = {
+    {QLatin1String("<!--"), QLatin1String("-->")},
+    {QLatin1String("<![CDATA["), QLatin1String("]]>")},
+    {QLatin1String("<?"), QLatin1String("?>")},
+};
+
+/// The end of the document type declaration that begins at iPos, its internal subset included.
+int doctypeEnd(const QString &strXml, int iPos)
+{
+    int iDepth = 0;
+    QChar quote;
+    for (int i = iPos; i < strXml.size(); ++i) {
+        const QChar ch = strXml.at(i);
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == '"' || ch == '\'') {
+            quote = ch;
+        } else if (ch == '[') {
+            ++iDepth;
+        } else if (ch == ']') {
+            --iDepth;
+        } else if (ch == '>' && iDepth <= 0) {
+            return i + 1;
+        }
+    }
+    return int(strXml.size());
+}
+
+/// Where the verbatim markup that begins at iPos ends; -1 when a tag begins there, whose values were escaped.
+int verbatimEnd(const QString &strXml, int iPos)
+{
+    for (const VerbatimSection &section : kVerbatimSections) {
+        if (strXml.midRef(iPos, section.open.size()) != section.open)
+            continue;
+        const int iClose = strXml.indexOf(section.close, iPos + section.open.size());
+        return iClose < 0 ? int(strXml.size()) : iClose + section.close.size();
+    }
+    return strXml.midRef(iPos, 2) == QLatin1String("<!") ? doctypeEnd(strXml, iPos) : -1;
+}
+
+/// Joins the split characters in text and attribute values, which the writer escaped. Comments, CDATA sections,
+/// processing instructions and the document type hold their data as it was: a reference there is no character.
+/// Since the writer escapes every "<" of a text or a value, each one outside verbatim markup begins markup.
+QString joinSplitCharacters(const QString &strXml)
+{
+    QString strJoined;
+    strJoined.reserve(strXml.size());
+    int iFrom = 0;
+    for (int iMarkup = strXml.indexOf('<'); iMarkup >= 0; iMarkup = strXml.indexOf('<', iMarkup + 1)) {
+        const int iEnd = verbatimEnd(strXml, iMarkup);
+        if (iEnd < 0)
+            continue;
+        appendJoined(strJoined, strXml, iFrom, iMarkup);
+        strJoined += strXml.midRef(iMarkup, iEnd - iMarkup);
+        iFrom = iEnd;
+        iMarkup = iEnd - 1;
+    }
+    appendJoined(strJoined, strXml, iFrom, strXml.size());
     return strJoined;
 }
 

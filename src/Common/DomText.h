@@ -11,7 +11,8 @@ namespace vorel::detail {
 /// document's own declaration names (UTF-8 without one), LF line ends.
 ///
 /// Qt's writer splits a character beyond U+FFFF into a raw high and an escaped low half, which no parser
-/// accepts; here such a character is one reference (&#x1f600;), and a lone half becomes U+FFFD.
+/// accepts; here such a character in a text or an attribute value is one reference (&#x1f600;), and a lone half
+/// becomes U+FFFD. Comments, CDATA sections and processing instructions are written as they are.
 QString domText(const QDomDocument &document, int iIndent);
 
 /// The bytes of a file holding the document: domText at indent 0, encoded as the declaration says, with CR LF

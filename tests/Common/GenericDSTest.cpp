@@ -55,6 +55,7 @@ private slots:
     void savedTextSurvivesAnotherParser();
     void loadsFilesWrittenByEarlierVersions();
     void keepsNamesAsWritten();
+    void keepsVerbatimMarkupAsItWas();
     void refusesMalformedXmlAndChangesNothing_data();
     void refusesMalformedXmlAndChangesNothing();
     void keepsTheOldFileWhenAWriteFails();
@@ -306,6 +307,23 @@ void GenericDSTest::keepsNamesAsWritten()
     // Without namespace processing a prefix needs no declaration.
     QVERIFY(root.loadXmlString("<p:Root><q:Item/></p:Root>"));
     QCOMPARE(root.GetName() + ' ' + childNames(root), "p:Root q:Item");
+}
+
+void GenericDSTest::keepsVerbatimMarkupAsItWas()
+{
+    // References in a CDATA section, a comment or a processing instruction are data, not characters.
+    const QStringList verbatim{"<![CDATA[x&#xd83d;&#xde00;y &#xde00; &#]]>", "<!--&#xd83d;&#xde00;-->",
+                               "<?pi &#xde00;?>"};
+    GenericDS root = fromXml("<?xml version=\"1.0\" encoding=\"GB2312\"?><Root><Item a=\"\xf0\x9f\x98\x80\">"
+                             + verbatim.join("") + QString::fromUtf8("\xf0\x9f\x98\x80</Item></Root>"));
+    const QString strPath = m_dir.filePath("verbatim.xml");
+    QVERIFY(root.SaveXML(strPath));
+    const QString strSaved = QString::fromLatin1(support::readFile(strPath));
+    for (const QString &strMarkup : verbatim)
+        QVERIFY2(strSaved.contains(strMarkup), qPrintable(strSaved));
+    // Where the writer escaped, a character beyond U+FFFF is one reference.
+    QVERIFY2(strSaved.contains("<Item a=\"&#x1f600;\">"), qPrintable(strSaved));
+    QVERIFY2(strSaved.contains("?>\r\n&#x1f600;</Item>"), qPrintable(strSaved));
 }
 
 void GenericDSTest::refusesMalformedXmlAndChangesNothing_data()
