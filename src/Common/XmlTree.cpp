@@ -4,6 +4,28 @@
 
 #include "Common/XmlEscape.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// The start tag and the value, which come before the children.
+void appendStartTag(QString &strXml, const XmlElement &element)
+{
+    strXml += QLatin1Char('<') + element.name();
+    for (const XmlAttribute *pAttribute : element.attributes()) {
+        strXml += QLatin1Char(' ');
+        vorel::detail::appendXmlEscaped(strXml, pAttribute->name());
+        strXml += QLatin1String("=\"");
+        vorel::detail::appendXmlEscaped(strXml, pAttribute->valueStr());
+        strXml += QLatin1Char('"');
+    }
+    strXml += QLatin1Char('>');
+    vorel::detail::appendXmlEscaped(strXml, element.valueStr());
+}
+
+} // namespace
+
 XmlAttribute::XmlAttribute(XmlElement *pElement, const QString &strName, const QString &strValue, QObject *parent)
     : QObject(parent)
     , m_pElement(pElement)
@@ -80,19 +102,21 @@ QString XmlElement::toString() const
 
 void XmlElement::appendXml(QString &strXml) const
 {
-    strXml += QLatin1Char('<') + m_strName;
-    for (const XmlAttribute *pAttribute : m_attributes) {
-        strXml += QLatin1Char(' ');
-        vorel::detail::appendXmlEscaped(strXml, pAttribute->name());
-        strXml += QLatin1String("=\"");
-        vorel::detail::appendXmlEscaped(strXml, pAttribute->valueStr());
-        strXml += QLatin1Char('"');
+    // A document may nest deeper than the call stack reaches, so the open elements are kept here, each with the
+    // position of the next child to write.
+    std::vector<std::pair<const XmlElement *, int>> open{{this, 0}};
+    appendStartTag(strXml, *this);
+    while (!open.empty()) {
+        auto &[pElement, iNext] = open.back();
+        if (iNext == pElement->m_children.size()) {
+            strXml += QLatin1String("</") + pElement->m_strName + QLatin1Char('>');
+            open.pop_back();
+            continue;
+        }
+        const XmlElement *pChild = pElement->m_children.at(iNext++);
+        appendStartTag(strXml, *pChild);
+        open.emplace_back(pChild, 0);
     }
-    strXml += QLatin1Char('>');
-    vorel::detail::appendXmlEscaped(strXml, m_strValue);
-    for (const XmlElement *pChild : m_children)
-        pChild->appendXml(strXml);
-    strXml += QLatin1String("</") + m_strName + QLatin1Char('>');
 }
 
 XmlTree::XmlTree(QObject *parent)

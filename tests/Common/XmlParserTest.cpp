@@ -40,6 +40,7 @@ private slots:
     void readsElementsValuesAndAttributes_data();
     void readsElementsValuesAndAttributes();
     void rendersElementsEscaped();
+    void rendersDocumentsDeeperThanTheStack();
     void fillsTheSameTreeOnEveryRead();
     void reportsWhatItCannotRead();
     void ownsWhatItMade();
@@ -105,6 +106,22 @@ void XmlParserTest::rendersElementsEscaped()
              R"(<site><camera name="Gate &gt; 1">on</camera><camera name="Gate &gt; 1">on</camera></site>)");
     camera.setAttributes({});
     QCOMPARE(camera.toString(), "<camera>on</camera>");
+}
+
+void XmlParserTest::rendersDocumentsDeeperThanTheStack()
+{
+    // 700 kB that the parser accepts, nested far beyond what one call a level could render.
+    constexpr int kDepth = 100000;
+    XmlParser parser;
+    QVERIFY(parser.readContent(QString("<e>").repeated(kDepth) + "x" + QString("</e>").repeated(kDepth)));
+    const QString strXml = parser.xmlTree()->root()->toString();
+    QCOMPARE(strXml.size(), 7 * kDepth + 1);
+    QVERIFY(strXml.startsWith("<e><e>") && strXml.endsWith("</e></e>"));
+    QCOMPARE(strXml.mid(3 * kDepth - 3, 8), "<e>x</e>");
+
+    // Siblings follow each other after the deepest one is closed.
+    QVERIFY(parser.readContent("<r><a><b/><c>t</c></a><d/></r>"));
+    QCOMPARE(parser.xmlTree()->root()->toString(), "<r><a><b></b><c>t</c></a><d></d></r>");
 }
 
 void XmlParserTest::fillsTheSameTreeOnEveryRead()
