@@ -88,6 +88,19 @@ QDomElement firstDescendantNamed(const QDomElement &root, const QString &strName
     return {};
 }
 
+void appendStartTag(QString &strXml, const QDomElement &element)
+{
+    strXml += QLatin1Char('<') + element.tagName();
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        strXml += QLatin1Char(' ') + attribute.name() + QLatin1String("=\"");
+        detail::appendXmlEscaped(strXml, attribute.value());
+        strXml += QLatin1Char('"');
+    }
+    strXml += QLatin1Char('>');
+}
+
 } // namespace
 
 GenericDS::GenericDS()
@@ -278,23 +291,27 @@ QString GenericDS::elemToString() const
 
 void GenericDS::elemToString(QDomElement element, QString &strXml) const
 {
-    const QString strName = element.tagName();
-    strXml += QLatin1Char('<') + strName;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        strXml += QLatin1Char(' ') + attribute.name() + QLatin1String("=\"");
-        detail::appendXmlEscaped(strXml, attribute.value());
-        strXml += QLatin1Char('"');
+    // The walk follows the tree's own links instead of recursing: a file may nest deeper than the call stack.
+    appendStartTag(strXml, element);
+    QDomElement open = element; // the innermost element whose end tag is still to come
+    QDomNode node = element.firstChild();
+    for (;;) {
+        if (node.isNull()) {
+            strXml += QLatin1String("</") + open.tagName() + QLatin1Char('>');
+            if (open == element)
+                return;
+            node = open.nextSibling();
+            open = open.parentNode().toElement();
+        } else if (node.isElement()) {
+            open = node.toElement();
+            appendStartTag(strXml, open);
+            node = open.firstChild();
+        } else {
+            if (node.isText())
+                detail::appendXmlEscaped(strXml, node.toText().data());
+            node = node.nextSibling();
+        }
     }
-    strXml += QLatin1Char('>');
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement())
-            elemToString(child.toElement(), strXml);
-        else if (child.isText())
-            detail::appendXmlEscaped(strXml, child.toText().data());
-    }
-    strXml += QLatin1String("</") + strName + QLatin1Char('>');
 }
 
 void GenericDS::standOnRoot()

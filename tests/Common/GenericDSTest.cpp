@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 using vorel::GenericDS;
 
@@ -49,6 +52,7 @@ private slots:
     void readsAndWritesValuesAndAttributes();
     void emptyHandleRefusesQuietly();
     void rendersAnElementOnOneLine();
+    void rendersDeepElementsWithoutRecursion();
     void rendersTheDocument();
     void savesTheWholeDocumentWithCrLf();
     void savedTextSurvivesAnotherParser_data();
@@ -186,6 +190,25 @@ void GenericDSTest::rendersAnElementOnOneLine()
     QString strXml = "prefix:";
     root.elemToString(document.documentElement(), strXml);
     QCOMPARE(strXml, R"(prefix:<p k="1">v</p>)");
+}
+
+void GenericDSTest::rendersDeepElementsWithoutRecursion()
+{
+    // Qt's own tree takes long to build deep, so the depth stays modest and the stack is made small instead: one
+    // call a level would overflow it many times over.
+    constexpr int kDepth = 10000;
+    const GenericDS root = fromXml(QString("<e>").repeated(kDepth) + "x" + QString("</e>").repeated(kDepth));
+    QString strXml;
+    const std::unique_ptr<QThread> pThread(QThread::create([&] { strXml = root.elemToString(); }));
+    pThread->setStackSize(256 * 1024);
+    pThread->start();
+    QVERIFY(pThread->wait(60000));
+    QCOMPARE(strXml.size(), 7 * kDepth + 1);
+    QCOMPARE(strXml.mid(3 * kDepth - 3, 8), "<e>x</e>");
+    QVERIFY(strXml.endsWith("</e></e>"));
+
+    // After a subtree, its siblings and the parent's later text follow.
+    QCOMPARE(fromXml("<r><a><b/>t<c>u</c></a><d/>v</r>").elemToString(), "<r><a><b></b>t<c>u</c></a><d></d>v</r>");
 }
 
 void GenericDSTest::rendersTheDocument()
