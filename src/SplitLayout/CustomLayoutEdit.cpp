@@ -1,3 +1,4 @@
+#include "Controls/StoredText.h"
 #include "SplitLayout/CustomLayoutEditForm.h"
 #include "SplitLayout/LayoutNameEdit.h"
 
@@ -79,8 +80,7 @@ CustomLayoutEdit::CustomLayoutEdit(QWidget *parent)
     setCenterMargins(kSideMargin, 0, kSideMargin, 0);
 
     m_pForm->m_pLabelLayoutName->setText(translated(QT_TRANSLATE_NOOP("CustomLayoutEdit", "LayoutName")) + ':');
-    m_pNameValidator = new RegExpValidator(detail::kLayoutNameMaxBytes, this);
-    m_pForm->m_pEdtLayoutName->setValidator(m_pNameValidator);
+    m_pForm->m_pEdtLayoutName->setValidator(new RegExpValidator(detail::kLayoutNameMaxBytes, this));
 
     ComboBox *pSizes = m_pForm->m_pCboRowColType;
     disconnect(pSizes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, nullptr);
@@ -157,11 +157,7 @@ void CustomLayoutEdit::OnClickCustomLayout(int)
     m_pForm->m_pConfiguarbleLayoutWidget->LoadLayoutElementConfig(type);
     m_currentType = type;
     m_strCurrentName = pItem->text();
-    // A stored name is shown whole: the byte limit is for typing, and cutting it would count as an edit.
-    LineEdit *pEdit = m_pForm->m_pEdtLayoutName;
-    pEdit->setValidator(nullptr);
-    pEdit->setText(m_strCurrentName);
-    pEdit->setValidator(m_pNameValidator);
+    detail::setStoredText(m_pForm->m_pEdtLayoutName, m_strCurrentName);
 }
 
 void CustomLayoutEdit::UpdateUIWhenLayoutListWidgetRowChanged()

@@ -70,6 +70,7 @@ private slots:
     void refusesABlankNameAndStaysOpen();
     void limitsTheNameToFortyBytes_data();
     void limitsTheNameToFortyBytes();
+    void keepsAStoredNameBeyondTheLimit();
     void survivesDeletionFromItsSignals_data();
     void survivesDeletionFromItsSignals();
 };
@@ -205,6 +206,23 @@ void TagEditDialogTest::limitsTheNameToFortyBytes()
     dialog.show();
     typeText(nameEdit(&dialog), typed);
     QCOMPARE(nameEdit(&dialog)->text(), kept);
+}
+
+void TagEditDialogTest::keepsAStoredNameBeyondTheLimit()
+{
+    // The limit is for typing: a longer name that the host stored is shown whole and is no rename.
+    const QString strStored = "Forklift parked in front of loading gate 2";
+    TagEditDialog dialog;
+    dialog.SetTagTime(kTime);
+    dialog.SetInputText(strStored);
+    support::SignalLog log(&dialog, {"SignalSaveInput", "SignalClosed"});
+    support::NextModal act([&](QWidget *) {
+        QCOMPARE(nameEdit(&dialog)->text(), strStored);
+        QTest::mouseClick(dialog.getConfirmButtom(), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), 1);
+    QVERIFY(act.wasShown());
+    QCOMPARE(log.take(), "SignalClosed");
 }
 
 void TagEditDialogTest::survivesDeletionFromItsSignals_data()

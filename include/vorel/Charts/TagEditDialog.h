@@ -12,7 +12,8 @@ class LineEdit;
 /// reads the outcome from the signals. Confirm with a name that, trimmed, differs from the one set emits
 /// SignalSaveInput(); Confirm with a blank name keeps the dialog open and says so in a tool tip. Every close,
 /// confirmed or not, emits SignalClosed() last. Names are limited to 40 bytes in the GUI text codec: a
-/// character that would exceed that is refused as it is typed.
+/// character that would exceed that is refused as it is typed. A longer name set with SetInputText() is shown
+/// whole.
 ///
 /// The form's texts are translated in the context "vorel::TagEditDialog". A slot connected to either signal may
 /// delete the dialog.

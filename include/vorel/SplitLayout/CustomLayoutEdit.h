@@ -10,8 +10,6 @@ class QKeyEvent;
 
 namespace vorel {
 
-class RegExpValidator;
-
 /// The dialog in which the user manages the custom split layouts 201 to 205: the saved layouts listed on the
 /// left; on the right the selected layout's name, its grid size, Merge and Undo Merge, and the grid it is drawn
 /// on (vorel::ConfigurableLayoutWidget).
@@ -101,7 +99,6 @@ private:
     SplitType m_currentType = struSplitTypeData::NoSplitType;
     QString m_strCurrentName;
     bool m_bApplyRowColChange = true;
-    RegExpValidator *m_pNameValidator = nullptr;
     /// Set while a close event runs, whose question also stands for the reject() that follows it.
     bool m_bClosing = false;
 };

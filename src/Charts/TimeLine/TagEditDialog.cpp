@@ -4,6 +4,8 @@
 #include <vorel/Common/ToolTip.h>
 #include <vorel/Controls/LineEdit.h>
 
+#include "Controls/StoredText.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -73,7 +75,7 @@ void TagEditDialog::SetTagTime(const QString &time)
 void TagEditDialog::SetInputText(const QString &name)
 {
     m_strInputText = name;
-    m_pTagNameEdit->setText(name);
+    detail::setStoredText(m_pTagNameEdit, name);
 }
 
 void TagEditDialog::done(int result)
