@@ -5,6 +5,8 @@
 #include <vorel/Controls/RadioButton.h>
 #include <vorel/Controls/ValidateLineEdit.h>
 
+#include "Controls/StoredText.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStyle>
@@ -126,7 +128,7 @@ void RadioEditComb::SetText(const QString &text)
     m_strText = text;
     // While the user types, the line edit already holds the text; setting it again would move the cursor.
     if (m_pLineEdit->text() != text)
-        m_pLineEdit->setText(text);
+        detail::setStoredText(m_pLineEdit, text);
     m_pLabel->SetText(text);
     m_pRadioButton->setText(text);
 }

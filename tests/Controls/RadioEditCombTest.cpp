@@ -1,6 +1,7 @@
 #include "Support/SignalLog.h"
 #include "Support/TestMain.h"
 
+#include <vorel/Common/RegExpValidator.h>
 #include <vorel/Controls/Label.h>
 #include <vorel/Controls/RadioButton.h>
 #include <vorel/Controls/RadioEditComb.h>
@@ -56,6 +57,7 @@ private slots:
     void showsAllThreeUntilAnOptionIsChosen();
     void showOptionShowsOneChild();
     void textReachesAllChildren();
+    void storedTextPassesTheValidatorWhole();
     void typingKeepsTheCursorWhereItIs();
     void returnCommitsWithoutReachingTheDialog();
     void selectionIsTheReceiversChoice();
@@ -125,6 +127,26 @@ void RadioEditCombTest::textReachesAllChildren()
     QLabel plain("<b>Lobby</b>");
     plain.setTextFormat(Qt::PlainText);
     QCOMPARE(f.label->sizeHint(), plain.sizeHint());
+}
+
+void RadioEditCombTest::storedTextPassesTheValidatorWhole()
+{
+    Fixture f;
+    vorel::RegExpValidator limit(8);
+    f.pEntry->SetValidator(&limit);
+    f.pEntry->SetShowOption(vorel::RadioEditComb::ShowLineEdit);
+
+    // A name the host stored is no typing: the limit leaves it whole.
+    f.pEntry->SetText("Weekend and holidays");
+    QCOMPARE(f.pEntry->GetText(), "Weekend and holidays");
+    QCOMPARE(f.shown(), "Weekend and holidays|Weekend and holidays|Weekend and holidays");
+    QCOMPARE(f.pEntry->Validator(), &limit);
+
+    // Typing is limited as before.
+    f.pEntry->SetText("");
+    f.edit->setFocus();
+    QTest::keyClicks(f.edit, "Weekend and holidays");
+    QCOMPARE(f.pEntry->GetText(), "Weekend ");
 }
 
 void RadioEditCombTest::typingKeepsTheCursorWhereItIs()

@@ -282,11 +282,11 @@ void ScheduleWidgetTest::refusedNamesKeepTheDialogOpen()
 
 void ScheduleWidgetTest::longHostNameIsNoRename()
 {
-    // Eleven characters of three bytes each: one more than a row holds.
+    // Eleven characters of three bytes each, one more than a row lets the user type: the row shows them all.
     const QString strLong = QString::fromUtf8("北门停车场入口监控录像组");
     Templates t;
     t.dialog.SetTemplateName({"", "", "", "Night shift", strLong.left(11)});
-    QCOMPARE(t.row(4)->GetText(), strLong.left(10));
+    QCOMPARE(t.row(4)->GetText(), strLong.left(11));
     t.dialog.SetCurrentTemplate(3);
 
     support::NextModal question([](QWidget *pModal) { answer(pModal, false); });
