@@ -83,6 +83,8 @@ private Q_SLOTS:
     void writesDatesWithoutSignals();
     void limitsTheLineEditor_data();
     void limitsTheLineEditor();
+    void opensAStoredTextWhole_data();
+    void opensAStoredTextWhole();
     void leavesEditorsOfAnotherKindAlone();
     void followsTheRowBehindASortingProxy();
     void keepsTheCheckBoxBesideTheLineEditor();
@@ -282,6 +284,32 @@ void CellEditorsTest::limitsTheLineEditor()
     fixture.commit();
     QCOMPARE(fixture.cell().data().toString(), pEdit->text());
     QCOMPARE(iSignals, 1);
+}
+
+void CellEditorsTest::opensAStoredTextWhole_data()
+{
+    QTest::addColumn<QVariant>("forbidden");
+    QTest::addColumn<QVariant>("maxLength");
+
+    QTest::newRow("longer than the limit") << QVariant() << QVariant(4);
+    QTest::newRow("holding forbidden text") << QVariant(QRegExp("/")) << QVariant();
+}
+
+void CellEditorsTest::opensAStoredTextWhole()
+{
+    QFETCH(QVariant, forbidden);
+    QFETCH(QVariant, maxLength);
+
+    // The limits are for typing: a text stored before goes back unchanged when nothing was typed.
+    Fixture fixture;
+    fixture.set("Gate 1/North", Qt::DisplayRole);
+    fixture.set(forbidden, RegExpRole);
+    fixture.set(maxLength, MaxLengthRole);
+    auto *pEdit = fixture.open<LineEdit>();
+    QVERIFY(pEdit && pEdit->validator());
+    QCOMPARE(pEdit->text(), "Gate 1/North");
+    fixture.commit();
+    QCOMPARE(fixture.cell().data().toString(), "Gate 1/North");
 }
 
 void CellEditorsTest::leavesEditorsOfAnotherKindAlone()

@@ -6,6 +6,7 @@
 #include <vorel/ItemViews/ComboBox.h>
 #include <vorel/ItemViews/TableDelegate.h>
 
+#include "Controls/StoredText.h"
 #include "ItemViews/Core/CellEditorKind.h"
 
 #include <QIcon>
@@ -86,7 +87,7 @@ QWidget *createLineEditor(QWidget *parent, const QModelIndex &index)
         pEdit->setValidator(new RegExpValidator(iMaxBytes, forbidden, pEdit));
     else if (iMaxBytes != -1)
         pEdit->setValidator(new RegExpValidator(iMaxBytes, pEdit));
-    pEdit->setText(index.data(Qt::DisplayRole).toString());
+    detail::setStoredText(pEdit, index.data(Qt::DisplayRole).toString());
     return pEdit;
 }
 
@@ -142,7 +143,10 @@ void TableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
             pEdit->setDate(index.data(YearMonthDayEditorRole).toDate());
         return;
     case CellEditorKind::Line:
-        QStyledItemDelegate::setEditorData(editor, index);
+        if (auto *pEdit = qobject_cast<QLineEdit *>(editor))
+            detail::setStoredText(pEdit, index.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
 }
