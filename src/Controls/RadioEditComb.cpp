@@ -5,6 +5,7 @@
 #include <vorel/Controls/RadioButton.h>
 #include <vorel/Controls/ValidateLineEdit.h>
 
+#include "Common/LiteralText.h"
 #include "Controls/StoredText.h"
 
 #include <QHBoxLayout>
@@ -130,7 +131,7 @@ void RadioEditComb::SetText(const QString &text)
     if (m_pLineEdit->text() != text)
         detail::setStoredText(m_pLineEdit, text);
     m_pLabel->SetText(text);
-    m_pRadioButton->setText(text);
+    m_pRadioButton->setText(detail::literalMnemonicText(text));
 }
 
 QString RadioEditComb::GetText()

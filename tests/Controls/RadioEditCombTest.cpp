@@ -58,6 +58,7 @@ private slots:
     void showOptionShowsOneChild();
     void textReachesAllChildren();
     void storedTextPassesTheValidatorWhole();
+    void ampersandsShowAsTheyStand();
     void typingKeepsTheCursorWhereItIs();
     void returnCommitsWithoutReachingTheDialog();
     void selectionIsTheReceiversChoice();
@@ -147,6 +148,29 @@ void RadioEditCombTest::storedTextPassesTheValidatorWhole()
     f.edit->setFocus();
     QTest::keyClicks(f.edit, "Weekend and holidays");
     QCOMPARE(f.pEntry->GetText(), "Weekend ");
+}
+
+void RadioEditCombTest::ampersandsShowAsTheyStand()
+{
+    Fixture f;
+    support::SignalLog log(f.pEntry);
+    f.pEntry->SetText("R&D");
+    QCOMPARE(f.pEntry->GetText(), "R&D");
+    QCOMPARE(f.edit->text() + '|' + f.label->text(), "R&D|R&D");
+
+    // The radio button draws the ampersand, one character wider than "RD" ...
+    const QFontMetrics metrics = f.radio->fontMetrics();
+    QRadioButton without("RD");
+    QCOMPARE(f.radio->sizeHint().width() - without.sizeHint().width(),
+             metrics.size(0, "R&D").width() - metrics.size(0, "RD").width());
+
+    // ... and Alt+D is no shortcut to the entry. A mnemonic would click after a 100 ms animation.
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    f.pDefault->setFocus();
+    QTest::keyClick(f.pDefault, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(250);
+    QCOMPARE(log.take(), "");
+    QVERIFY(!f.radio->isChecked());
 }
 
 void RadioEditCombTest::typingKeepsTheCursorWhereItIs()

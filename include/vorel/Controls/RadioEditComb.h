@@ -21,7 +21,8 @@ class ValidateLineEdit;
 /// leaves the radio button as it is. Neither changes IsSelected(): the receiver decides and calls
 /// SetSelected(). Each text the line edit accepts while the user types, and the text present when Return, Enter
 /// or Select is pressed in it, becomes the entry's text; those keys go no further, so a dialog's default
-/// button stays untouched. The label shows the text literally.
+/// button stays untouched. The label and the radio button show the text literally: an ampersand in it is no
+/// mnemonic.
 ///
 /// Style sheets select the entry by the object names "SelectRadioEditComb" and "RadioEditComb", which
 /// SetSelected() sets when asked to; a new entry has no object name.
