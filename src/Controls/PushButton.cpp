@@ -2,6 +2,7 @@
 #include <vorel/Controls/DelayButton.h>
 #include <vorel/Controls/PushButton.h>
 
+#include "Common/LiteralText.h"
 #include "Common/LogicalSize.h"
 #include "Controls/CustomToolTip.h"
 
@@ -83,8 +84,7 @@ void PushButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    // Doubled, every ampersand is drawn as it stands and none marks a mnemonic.
-    option.text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    option.text = detail::literalMnemonicText(option.text);
     if (!icon().isNull() && !option.text.isEmpty() && !iconFitsBesideText(option, this)) {
         option.icon = QIcon();
         option.iconSize = QSize(-1, -1);

@@ -3,6 +3,8 @@
 #include <vorel/Common/Paths.h>
 #include <vorel/SplitLayout/WidgetLayoutMgr.h>
 
+#include "Common/LiteralText.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
@@ -49,12 +51,6 @@ const char *const kCustomLayoutFile = "WidgetLayout/CustomWidgetLayout.xml";
 QString translated(const char *szText)
 {
     return QCoreApplication::translate("SelectCutNum", szText);
-}
-
-// A layout name is plain text: "A&B" must not turn into a shortcut on the button.
-QString buttonText(QString strName)
-{
-    return strName.replace('&', QStringLiteral("&&"));
 }
 
 QLabel *makeLabel(const QString &strText, const char *szName, QWidget *pParent)
@@ -220,7 +216,8 @@ void SelectCutNum::SetCustomLayoutBtnText()
 {
     m_pEditBtn->setText(translated(QT_TRANSLATE_NOOP("SelectCutNum", "Edit")));
     for (auto it = m_customBtns.cbegin(); it != m_customBtns.cend(); ++it)
-        it.value()->setText(buttonText(m_pLayoutMgr ? m_pLayoutMgr->GetLayoutNameByType(it.key()) : QString()));
+        it.value()->setText(
+            detail::literalMnemonicText(m_pLayoutMgr ? m_pLayoutMgr->GetLayoutNameByType(it.key()) : QString()));
 }
 
 void SelectCutNum::LayoutCustomLayoutBtn()

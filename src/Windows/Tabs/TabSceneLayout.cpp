@@ -4,6 +4,7 @@
 #include <vorel/Windows/TabItem.h>
 #include <vorel/Windows/TabScene.h>
 
+#include "Common/LiteralText.h"
 #include "Windows/Tabs/StripAxis.h"
 #include "Windows/Tabs/TabSkin.h"
 
@@ -38,12 +39,6 @@ void handSkin(TabItem *pItem, detail::TabSkin &itemSkin, int &iItemMode, const d
     itemSkin = next;
     iItemMode = iNextMode;
     pItem->update();
-}
-
-QString menuText(const QString &strText)
-{
-    // A tab text is the host's data: an ampersand in it is no shortcut.
-    return QString(strText).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace
@@ -140,7 +135,7 @@ void TabScene::FillMenu()
     // Filled only when it opens: keeping it up to date at every layout made adding tabs quadratic.
     m_pMenu->clear();
     for (int i = 0; i < m_tabs.size(); ++i) {
-        QAction *pAction = m_pMenu->addAction(m_tabs[i]->m_icon, menuText(m_tabs[i]->m_strText));
+        QAction *pAction = m_pMenu->addAction(m_tabs[i]->m_icon, detail::literalMnemonicText(m_tabs[i]->m_strText));
         pAction->setData(i);
         connect(pAction, &QAction::triggered, this, &TabScene::OnMenuItemClicked);
     }
