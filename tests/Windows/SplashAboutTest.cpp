@@ -49,6 +49,7 @@ private slots:
     void splashDrawsTheTwoBands();
     void aboutPanelHasItsForm();
     void aboutVersionLineCarriesTheBuildDate();
+    void aboutTextsTakeTheHostsMarkup();
     void aboutButtonsSignal();
     void aboutBottomButtonVisibility_data();
     void aboutBottomButtonVisibility();
@@ -109,7 +110,6 @@ void SplashAboutTest::aboutPanelHasItsForm()
     about.SetBtn2Text("Updates");
     about.setConerText("x");
     QCOMPARE(part<QLabel>(about, "m_labNameValue")->text(), "Name: Site Monitor <b>");
-    QCOMPARE(part<QLabel>(about, "m_labNameValue")->textFormat(), Qt::PlainText);
     QCOMPARE(part<QPushButton>(about, "aboutbtn1")->text(), "Licence");
     QCOMPARE(part<QPushButton>(about, "aboutbtn2")->text(), "Updates");
     QCOMPARE(part<QPushButton>(about, "m_conerBtn")->text(), "x");
@@ -127,6 +127,21 @@ void SplashAboutTest::aboutVersionLineCarriesTheBuildDate()
     QCOMPARE(about.version(), " v2.0.0.3 Build" + built.toString("yyyyMMdd"));
     about.SetVersionValue("4.2.1");
     QCOMPARE(about.version(), "Version: 4.2.1");
+}
+
+void SplashAboutTest::aboutTextsTakeTheHostsMarkup()
+{
+    // The name and the version are the host's own product texts; markup in them is drawn, not shown.
+    vorel::DialogAbout about;
+    about.SetNameValue("<b>Site Monitor</b>");
+    about.SetVersionValue("<i>3.2</i> (<a href=\"notes\">notes</a>)");
+    for (const char *szName : {"m_labNameValue", "m_labVersionValue"}) {
+        const QLabel *pLabel = part<QLabel>(about, szName);
+        QLabel plain(pLabel->text());
+        plain.setFont(pLabel->font());
+        plain.setTextFormat(Qt::PlainText);
+        QVERIFY2(pLabel->sizeHint().width() < plain.sizeHint().width(), szName);
+    }
 }
 
 void SplashAboutTest::aboutButtonsSignal()

@@ -37,7 +37,8 @@ public:
     explicit DialogAbout(QObject *parent = nullptr);
     ~DialogAbout() override;
 
-    /// Shows "Name: " and the text.
+    /// Shows "Name: " and the text. Both lines hold the host's own texts and show them as a QLabel does by
+    /// default: a text that looks like rich text is drawn as rich text.
     void SetNameValue(const QString &strName);
     /// Shows "Version: " and the text in place of the build line.
     void SetVersionValue(const QString &strVersion);
