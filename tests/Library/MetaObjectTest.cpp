@@ -8,6 +8,9 @@
 #include <type_traits>
 #include <vector>
 
+// As a host that carries the roles in QVariants declares them.
+Q_DECLARE_METATYPE(vorel::ItemDataRole)
+
 using namespace vorel;
 
 namespace {
@@ -80,6 +83,7 @@ private slots:
     void signalsConnectByTheirSpelling_data();
     void signalsConnectByTheirSpelling();
     void slotsConnectByTheirSpelling();
+    void hostDeclaresTheRoleType();
 };
 
 void MetaObjectTest::everyQObjectClassHasItsOwnMetaObject()
@@ -190,6 +194,17 @@ void MetaObjectTest::slotsConnectByTheirSpelling()
     QVERIFY(QObject::connect(&host, SIGNAL(rank(int)), &slider, SLOT(OnSetRankValue(int))));
     emit host.rank(2);
     QCOMPARE(slider.GetCurTickString(), "High");
+}
+
+void MetaObjectTest::hostDeclaresTheRoleType()
+{
+    // The host's declaration and the library's registration by name are one type.
+    QCOMPARE(qMetaTypeId<vorel::ItemDataRole>(), QMetaType::type("vorel::ItemDataRole"));
+    TreeView view;
+    QSignalSpy spy(&view, SIGNAL(SignalClicked(QModelIndex, vorel::ItemDataRole)));
+    emit view.SignalClicked(QModelIndex(), vorel::FirstPixmapRole);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).value<vorel::ItemDataRole>(), vorel::FirstPixmapRole);
 }
 
 HALVEX_TEST_MAIN(MetaObjectTest)

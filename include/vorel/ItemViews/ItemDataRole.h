@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaType>
 #include <Qt>
 
 namespace vorel {
@@ -14,6 +13,9 @@ namespace vorel {
 ///
 /// Slots that return this type are called by name; spell their return type `vorel::ItemDataRole` in the
 /// declaration, even inside the namespace, or the call is not found.
+///
+/// The library registers the type by that name, for queued connections and signal spies, but does not declare
+/// it to the meta-type system: a host that carries it in a QVariant writes Q_DECLARE_METATYPE itself.
 enum ItemDataRole : int {
     /// Item flags (an int holding Qt::ItemFlags) of a tree-model cell; unset means 57. Qt::ItemIsEditable makes
     /// one left press open a table cell's editor and shows a hand cursor over it.
@@ -75,5 +77,3 @@ enum ItemDataRole : int {
 };
 
 } // namespace vorel
-
-Q_DECLARE_METATYPE(vorel::ItemDataRole)

@@ -17,7 +17,7 @@ namespace {
 constexpr int kAutoFitDelayMs = 50;
 
 // Queued connections look the argument types up by the names that the signatures spell; the header view's
-// signals carry the check state too.
+// signals carry the check state too. The role is registered by name only, so that a host may declare it.
 [[maybe_unused]] const int g_iCheckStateType = qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
 [[maybe_unused]] const int g_iRoleType = qRegisterMetaType<ItemDataRole>("vorel::ItemDataRole");
 
