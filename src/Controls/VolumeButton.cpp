@@ -5,6 +5,7 @@
 #include <vorel/Common/Placement.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vorel {
 
@@ -92,11 +93,15 @@ void VolumeButton::OnSoundBtnClicked()
 
 void VolumeButton::mousePressEvent(QMouseEvent *pEvent)
 {
+    const QPointer<VolumeButton> pAlive(this);
     QToolButton::mousePressEvent(pEvent);
+    pEvent->accept();
+    // A slot of pressed() may have deleted the button.
+    if (!pAlive)
+        return;
     PopupVolumeWidget();
     // The popup takes the release, so the button would stay down after the popup closes.
     setDown(false);
-    pEvent->accept();
 }
 
 void VolumeButton::hideEvent(QHideEvent *pEvent)

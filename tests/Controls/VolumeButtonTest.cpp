@@ -4,6 +4,7 @@
 #include <vorel/Controls/Slider.h>
 #include <vorel/Controls/VolumeButton.h>
 
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
@@ -56,6 +57,8 @@ private slots:
     void showsTheMuteIconWhenItHasNone();
     void pressOnTheButtonClosesThePopup();
     void hidingTheButtonHidesThePopup();
+    void survivesASlotThatDeletesItOnPress_data();
+    void survivesASlotThatDeletesItOnPress();
 };
 
 void VolumeButtonTest::pressShowsThePopupAboveTheButton()
@@ -173,6 +176,30 @@ void VolumeButtonTest::hidingTheButtonHidesThePopup()
     QVERIFY(sound.popup()->isVisible());
     sound.button.hide();
     QVERIFY(sound.popup()->isHidden());
+}
+
+void VolumeButtonTest::survivesASlotThatDeletesItOnPress_data()
+{
+    QTest::addColumn<bool>("deleteWindow");
+    QTest::newRow("the button") << false;
+    QTest::newRow("its window") << true;
+}
+
+void VolumeButtonTest::survivesASlotThatDeletesItOnPress()
+{
+    QFETCH(bool, deleteWindow);
+
+    auto *pWindow = new QWidget;
+    auto *pButton = new vorel::VolumeButton(pWindow);
+    pButton->setGeometry(50, 40, 40, 30);
+    pWindow->show();
+    const QPointer<QWidget> pWindowLeft(pWindow);
+    QPointer<QWidget> pDoomed = deleteWindow ? pWindow : static_cast<QWidget *>(pButton);
+    connect(pButton, &QAbstractButton::pressed, pWindow, [&pDoomed] { delete pDoomed; });
+
+    QTest::mousePress(pButton, Qt::LeftButton);
+    QVERIFY(!pDoomed);
+    delete pWindowLeft;
 }
 
 HALVEX_TEST_MAIN(VolumeButtonTest)
