@@ -72,11 +72,16 @@ void FancyTitle::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_ptPress.x() == -1 || m_ptPress.y() == -1)
         return;
-    QWidget *pWindow = titleWindow();
+    const QPointer<QWidget> pWindow = titleWindow();
     if (!pWindow)
         return;
-    if (isEnlarged(pWindow))
+    if (isEnlarged(pWindow)) {
+        const QPointer<FancyTitle> pAlive(this);
         OnImitateDoubleClick();
+        // A slot of SignalWndSizeStatusChanged() may have deleted the title or its window.
+        if (!pAlive || !pWindow)
+            return;
+    }
     const QPoint target = GetAvailablePoint(event->globalPos()) - m_ptPress;
     pWindow->move(target);
     emit SingalMovePoint(target);

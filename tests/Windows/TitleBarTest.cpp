@@ -5,6 +5,7 @@
 #include <vorel/Windows/BaseTitle.h>
 #include <vorel/Windows/WidgetMaximizeManager.h>
 
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
@@ -48,6 +49,8 @@ private slots:
     void togglesOnDoubleClickOnlyWhenAsked();
     void doubleClickFollowsTheMode();
     void ignoresEverythingButPressesOutsideAWindow();
+    void dragSurvivesASlotThatDeletes_data();
+    void dragSurvivesASlotThatDeletes();
 
     void buttonsShowOnlyInAShownWindow();
     void settersSignalEveryTime();
@@ -171,6 +174,42 @@ void TitleBarTest::ignoresEverythingButPressesOutsideAWindow()
     QVERIFY(!title.IsMaximized(&title));
     QVERIFY(log.take().startsWith("SignalClicked SignalClicked"));
     QVERIFY(!log.take().contains("SignalWndSizeStatusChanged"));
+}
+
+void TitleBarTest::dragSurvivesASlotThatDeletes_data()
+{
+    QTest::addColumn<bool>("deleteWindow");
+    QTest::newRow("the title") << false;
+    QTest::newRow("its window") << true;
+}
+
+// The title sits outside any layout, so restoring the window does not resize it: the restore's own signal is the
+// only one.
+void TitleBarTest::dragSurvivesASlotThatDeletes()
+{
+    QFETCH(bool, deleteWindow);
+
+    auto *pWindow = new QWidget;
+    pWindow->setWindowFlags(Qt::FramelessWindowHint);
+    pWindow->setGeometry(QRect(g_ptWindow, QSize(300, 200)));
+    auto *pTitle = new vorel::FancyTitle(pWindow);
+    pTitle->setGeometry(0, 0, 300, 32);
+    pWindow->show();
+    const QPointer<QWidget> pWindowLeft(pWindow);
+    pTitle->SetOpenDoubleClickEnable(true);
+    pTitle->ShowMaximized(pWindow);
+    QPointer<QWidget> pDoomed = deleteWindow ? pWindow : static_cast<QWidget *>(pTitle);
+    support::SignalLog log(pTitle, {"SingalMovePoint"});
+    connect(pTitle, &vorel::FancyTitle::SignalWndSizeStatusChanged, [&pDoomed] { delete pDoomed; });
+
+    QTest::mousePress(pTitle, Qt::LeftButton, {}, QPoint(50, 10));
+    support::moveMouse(pTitle, QPoint(60, 20), Qt::LeftButton);
+    QVERIFY(!pDoomed);
+    QCOMPARE(log.take(), "");
+    // Without its title the restored window stays where it was restored to.
+    if (pWindowLeft)
+        QCOMPARE(pWindowLeft->geometry(), QRect(g_ptWindow, QSize(300, 200)));
+    delete pWindowLeft;
 }
 
 void TitleBarTest::buttonsShowOnlyInAShownWindow()
