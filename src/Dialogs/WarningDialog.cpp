@@ -6,6 +6,7 @@
 #include "ui_WarningDialog.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vorel {
@@ -158,8 +159,11 @@ void WarningDialog::timerEvent(QTimerEvent *)
 
 void WarningDialog::onBtnClose()
 {
+    const QPointer<WarningDialog> pAlive(this);
     close();
-    emit signalWarnClose();
+    // Closing ends in finished(), whose slot may have deleted the popup or its parent.
+    if (pAlive)
+        emit signalWarnClose();
 }
 
 } // namespace vorel

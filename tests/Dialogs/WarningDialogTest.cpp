@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -34,6 +35,8 @@ private slots:
     void marksTheCallersField();
     void keepsThePictureOfATypeWithoutPath();
     void survivesItsParentDeletedWhileRunning();
+    void closeButtonSurvivesASlotThatDeletes_data();
+    void closeButtonSurvivesASlotThatDeletes();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +171,33 @@ void WarningDialogTest::survivesItsParentDeletedWhileRunning()
     QVERIFY(deleteHost.wasShown());
     QCOMPARE(iResult, int(QDialog::Rejected));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WarningDialogTest::closeButtonSurvivesASlotThatDeletes_data()
+{
+    QTest::addColumn<bool>("deleteParent");
+    QTest::newRow("the popup") << false;
+    QTest::newRow("its parent") << true;
+}
+
+void WarningDialogTest::closeButtonSurvivesASlotThatDeletes()
+{
+    QFETCH(bool, deleteParent);
+
+    auto *pHost = new QWidget;
+    const QPointer<QWidget> pHostLeft(pHost);
+    auto *pPopup = new WarningDialog(60000, pHost);
+    pHost->show();
+    pPopup->show();
+    QPointer<QWidget> pDoomed = deleteParent ? pHost : static_cast<QWidget *>(pPopup);
+    connect(pPopup, &QDialog::finished, pHost, [&pDoomed] { delete pDoomed; });
+    int iCloseSignals = 0;
+    connect(pPopup, &WarningDialog::signalWarnClose, [&] { ++iCloseSignals; });
+
+    QTest::mouseClick(pPopup->findChild<QPushButton *>("m_btnClose"), Qt::LeftButton);
+    QVERIFY(!pDoomed);
+    QCOMPARE(iCloseSignals, 0);
+    delete pHostLeft;
 }
 
 HALVEX_TEST_MAIN(WarningDialogTest)
