@@ -5,6 +5,8 @@
 
 #include <vorel/Common/ShareTools.h>
 
+#include <QPointer>
+
 namespace vorel {
 namespace {
 
@@ -22,7 +24,11 @@ MultiStatePushButton::MultiStatePushButton(QWidget *parent)
 
 void MultiStatePushButton::setButtonState(vorel::MultiStatePushButton::State _state)
 {
+    const QPointer<MultiStatePushButton> pAlive(this);
     setState(getStringFromEnum(_state));
+    // A slot of stateChanged() may have deleted the button.
+    if (!pAlive)
+        return;
     ShareTools::reloadStyle(this);
     update();
 }
@@ -54,7 +60,11 @@ MultiStateLineEdit::MultiStateLineEdit(QWidget *parent)
 
 void MultiStateLineEdit::setLineEditState(vorel::MultiStateLineEdit::State _state)
 {
+    const QPointer<MultiStateLineEdit> pAlive(this);
     setState(getStringFromEnum(_state));
+    // A slot of stateChanged() may have deleted the field.
+    if (!pAlive)
+        return;
     ShareTools::reloadStyle(this);
     update();
 }

@@ -4,13 +4,20 @@
 #include <vorel/Controls/MultiStateLineEdit.h>
 #include <vorel/Controls/MultiStatePushButton.h>
 
+#include <QPointer>
+
 namespace {
+
+QWidget *newControl(const QString &strClass, QWidget *pParent = nullptr)
+{
+    if (strClass == "button")
+        return new vorel::MultiStatePushButton(pParent);
+    return new vorel::MultiStateLineEdit(pParent);
+}
 
 std::unique_ptr<QWidget> makeControl(const QString &strClass)
 {
-    if (strClass == "button")
-        return std::make_unique<vorel::MultiStatePushButton>();
-    return std::make_unique<vorel::MultiStateLineEdit>();
+    return std::unique_ptr<QWidget>(newControl(strClass));
 }
 
 // Calls the setter slot by its signature, as a host's string connection would.
@@ -44,6 +51,8 @@ private slots:
     void readsAndWritesTheStateProperty();
     void setterSlotsRepolish_data();
     void setterSlotsRepolish();
+    void setterSlotsSurviveASlotThatDeletes_data();
+    void setterSlotsSurviveASlotThatDeletes();
 };
 
 void MultiStateTest::readsAndWritesTheStateProperty_data()
@@ -112,6 +121,38 @@ void MultiStateTest::setterSlotsRepolish()
     QCOMPARE(pControl->property("state").toString(), "Error");
     QCOMPARE(centreColour(pControl.get()), QColor(Qt::red));
     QCOMPARE(log.take(), "stateChanged(Tip) stateChanged(Error)");
+}
+
+void MultiStateTest::setterSlotsSurviveASlotThatDeletes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("deleteWindow");
+    for (const QString strControl : {"button", "line edit"}) {
+        QTest::newRow(qPrintable(strControl + ": itself")) << strControl << false;
+        QTest::newRow(qPrintable(strControl + ": its window")) << strControl << true;
+    }
+}
+
+void MultiStateTest::setterSlotsSurviveASlotThatDeletes()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, deleteWindow);
+
+    auto *pWindow = new QWidget;
+    const QPointer<QWidget> pWindowLeft(pWindow);
+    QWidget *pControl = newControl(control, pWindow);
+    pWindow->show();
+    QPointer<QWidget> pDoomed = deleteWindow ? pWindow : pControl;
+    const auto strike = [&pDoomed] { delete pDoomed; };
+    if (auto *pButton = qobject_cast<vorel::MultiStatePushButton *>(pControl))
+        connect(pButton, &vorel::MultiStatePushButton::stateChanged, pWindow, strike);
+    else
+        connect(static_cast<vorel::MultiStateLineEdit *>(pControl), &vorel::MultiStateLineEdit::stateChanged, pWindow,
+                strike);
+
+    setStateBySlot(pControl, 1);
+    QVERIFY(!pDoomed);
+    delete pWindowLeft;
 }
 
 HALVEX_TEST_MAIN(MultiStateTest)
