@@ -4,6 +4,7 @@
 #include <vorel/Controls/PlaceholdLineEdit.h>
 
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace vorel {
 namespace {
@@ -49,8 +50,11 @@ bool LineEdit::event(QEvent *pEvent)
 
 void LineEdit::mousePressEvent(QMouseEvent *pEvent)
 {
+    const QPointer<LineEdit> pAlive(this);
     QLineEdit::mousePressEvent(pEvent);
-    emit SignalCursorPosition(cursorPosition());
+    // The base handler reports the moved cursor and selection; their slots may have deleted the field.
+    if (pAlive)
+        emit SignalCursorPosition(cursorPosition());
 }
 
 void LineEdit::focusInEvent(QFocusEvent *pEvent)
