@@ -1,6 +1,7 @@
 #include <vorel/Windows/MenuBar.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vorel {
 
@@ -29,7 +30,11 @@ void MenuBar::mouseMoveEvent(QMouseEvent *pEvent)
 
 void MenuBar::mouseReleaseEvent(QMouseEvent *pEvent)
 {
+    const QPointer<MenuBar> pAlive(this);
     QMenuBar::mouseReleaseEvent(pEvent);
+    // A release on an action without a menu triggers it, and a slot may have deleted the bar.
+    if (!pAlive)
+        return;
     if (m_bPressOutsideActions) {
         QWidget::mouseReleaseEvent(pEvent);
         m_bPressOutsideActions = false;

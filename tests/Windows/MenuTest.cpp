@@ -7,6 +7,7 @@
 #include <vorel/Windows/WidgetMenu.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
@@ -42,6 +43,8 @@ private slots:
     void reservesRoomForLanguagePictures();
     void paintsOnlyLanguagePictures();
     void handsPressesBesideMenusToTheParent();
+    void menuBarSurvivesASlotThatDeletesIt_data();
+    void menuBarSurvivesASlotThatDeletesIt();
     void fixesTheMenuIconSize();
     void buildsPlaneMenus();
     void sizesWidgetMenusByTheirLayout();
@@ -124,6 +127,33 @@ void MenuTest::handsPressesBesideMenusToTheParent()
     QTRY_COMPARE(QApplication::activePopupWidget(), pFile);
     pFile->close();
     QCOMPARE(window.iPresses, 1);
+}
+
+void MenuTest::menuBarSurvivesASlotThatDeletesIt_data()
+{
+    QTest::addColumn<bool>("deleteWindow");
+    QTest::newRow("the bar") << false;
+    QTest::newRow("its window") << true;
+}
+
+void MenuTest::menuBarSurvivesASlotThatDeletesIt()
+{
+    QFETCH(bool, deleteWindow);
+
+    auto *pWindow = new QWidget;
+    const QPointer<QWidget> pWindowLeft(pWindow);
+    auto *pBar = new vorel::MenuBar(pWindow);
+    QAction *pLock = pBar->addAction("Lock screen");
+    pBar->setGeometry(0, 0, 300, 24);
+    pWindow->resize(300, 100);
+    pWindow->show();
+    QPointer<QWidget> pDoomed = deleteWindow ? pWindow : static_cast<QWidget *>(pBar);
+    // An action without a menu triggers on the release.
+    connect(pBar, &QMenuBar::triggered, pWindow, [&pDoomed] { delete pDoomed; });
+
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->actionGeometry(pLock).center());
+    QVERIFY(!pDoomed);
+    delete pWindowLeft;
 }
 
 void MenuTest::fixesTheMenuIconSize()
