@@ -4,6 +4,7 @@
 #include <vector>
 
 class QWidget;
+struct QMetaObject;
 
 /// The widgets that the random-input test drives, registered by the files of each area.
 namespace randominput {
@@ -19,6 +20,15 @@ struct Entry
 };
 
 std::vector<Entry> &registry();
+
+struct ExportedWidget
+{
+    const char *szClass; // as the public headers name it
+    const QMetaObject *pMetaObject;
+};
+
+/// Every exported widget class that a host can make, taken from the public headers when the tests were configured.
+const std::vector<ExportedWidget> &exportedWidgets();
 
 /// Registers a table of factories at start-up: `const randominput::Registration reg({{"PushButton", ...}});`
 struct Registration

@@ -1,6 +1,7 @@
 #include "Support/Input.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -15,9 +16,12 @@ void moveMouse(QWidget *pWidget, QPoint pos, Qt::MouseButtons buttons, Qt::Keybo
 
 void dragMouse(QWidget *pWidget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 {
+    const QPointer<QWidget> pAlive(pWidget);
     QTest::mousePress(pWidget, Qt::LeftButton, modifiers, from);
-    moveMouse(pWidget, to, Qt::LeftButton, modifiers);
-    QTest::mouseRelease(pWidget, Qt::LeftButton, modifiers, to);
+    if (pAlive)
+        moveMouse(pWidget, to, Qt::LeftButton, modifiers);
+    if (pAlive)
+        QTest::mouseRelease(pWidget, Qt::LeftButton, modifiers, to);
 }
 
 void turnWheel(QWidget *pWidget, QPoint pos, int iNotches, Qt::KeyboardModifiers modifiers)
@@ -29,9 +33,14 @@ void turnWheel(QWidget *pWidget, QPoint pos, int iNotches, Qt::KeyboardModifiers
 
 void doubleClick(QWidget *pWidget, QPoint pos)
 {
-    QTest::mouseClick(pWidget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(pWidget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(pWidget, Qt::LeftButton, {}, pos);
+    const QPointer<QWidget> pAlive(pWidget);
+    QTest::mousePress(pWidget, Qt::LeftButton, {}, pos);
+    if (pAlive)
+        QTest::mouseRelease(pWidget, Qt::LeftButton, {}, pos);
+    if (pAlive)
+        QTest::mouseDClick(pWidget, Qt::LeftButton, {}, pos);
+    if (pAlive)
+        QTest::mouseRelease(pWidget, Qt::LeftButton, {}, pos);
 }
 
 void sendEvent(QWidget *pWidget, QEvent::Type type)

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-/// Input that QTest cannot send to a widget: it has no wheel, and its mouse moves carry no buttons.
+/// Input that QTest cannot send to a widget: it has no wheel, and its mouse moves carry no buttons. A gesture of
+/// several events stops at the event after which the widget is gone, as a host's slot may delete it.
 namespace support {
 
 void moveMouse(QWidget *pWidget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton,
