@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -210,7 +211,11 @@ void ScheduleFrame::OnTimeItemChange(QTime timeStart, QTime timeStop, QPoint ptM
     const int iRow = m_vecScenes.indexOf(pScene);
     if (iRow < 0)
         return;
+    const QPointer<ScheduleFrame> pAlive(this);
     SetSelectScene(pScene);
+    // Selecting the day emits SignalScenceSelected(), whose slot may have deleted the grid.
+    if (!pAlive)
+        return;
     const QPoint pos = mapFromGlobal(ptMouse);
     const QWidget *pOuter = m_vecViews.at(iRow)->parentWidget();
     m_pTimeFrame->move(pos.x() - kPopupLeftOfMouse, pOuter->y() + kPopupBelowRow);

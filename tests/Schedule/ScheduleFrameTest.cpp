@@ -10,6 +10,7 @@
 #include <vorel/Schedule/ScheduleTimeFrame.h>
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -86,6 +87,8 @@ private slots:
     void timePopupKeysAndDayEnd();
     void copyPopupTicks();
     void copyPopupWithoutHoliday();
+    void timePopupSurvivesASlotThatDeletes_data();
+    void timePopupSurvivesASlotThatDeletes();
 };
 
 void ScheduleFrameTest::loadKeepsTheFirstPeriodsUpToTheMaximum_data()
@@ -316,6 +319,35 @@ void ScheduleFrameTest::copyPopupWithoutHoliday()
     popup.show();
     QTest::mousePress(&popup, Qt::LeftButton, {}, QPoint(-20, -20));
     QVERIFY(!popup.isVisible());
+}
+
+void ScheduleFrameTest::timePopupSurvivesASlotThatDeletes_data()
+{
+    QTest::addColumn<bool>("deleteDialog");
+    QTest::newRow("the grid") << false;
+    QTest::newRow("its dialog") << true;
+}
+
+void ScheduleFrameTest::timePopupSurvivesASlotThatDeletes()
+{
+    QFETCH(bool, deleteDialog);
+
+    auto pGrid = std::make_unique<Grid>();
+    pGrid->pGrid->SetEnableEdit(true);
+    pGrid->load("3:08:00-12:00");
+    pGrid->pressBar(3, 240);
+    QVERIFY(pGrid->popup()->isVisible());
+    const QPointer<ScheduleFrame> pFrame(pGrid->pGrid);
+    connect(pGrid->pGrid, &ScheduleFrame::SignalScenceSelected, pGrid->pGrid, [&] {
+        if (deleteDialog)
+            pGrid.reset();
+        else
+            delete pGrid->pGrid;
+    });
+
+    // Confirming the popup sets the bar's times again, and the bar selects its day before the popup moves to it.
+    QTest::mouseClick(pGrid->popup()->findChild<QPushButton *>("m_pBtnOk"), Qt::LeftButton);
+    QVERIFY(!pFrame);
 }
 
 HALVEX_TEST_MAIN(ScheduleFrameTest)
