@@ -5,7 +5,6 @@
 
 #include <QMetaMethod>
 #include <QPointer>
-#include <QSet>
 
 #include <map>
 
@@ -14,75 +13,135 @@ namespace {
 // Set HALVEX_DELETION_STEPS to give each signal more input before it counts as never fired.
 int stepsPerSignal()
 {
-    return randominput::positiveFromEnvironment("HALVEX_DELETION_STEPS", 8);
+    return randominput::positiveFromEnvironment("HALVEX_DELETION_STEPS", 20);
 }
 
-// Deleting the widget from these signals crashes inside Qt before the library has control again. Qt's widgets go on
-// with themselves after they emit their own signals, and the library's signals here are emitted while Qt delivers
-// an event, moves the focus or resizes, which Qt then finishes on the deleted widget. They are skipped, by name.
-const QSet<QString> kFinishedByQt = {
-    "QAbstractButton::toggled(bool)",
-    "QAbstractItemView::entered(QModelIndex)",
-    "QAbstractItemView::pressed(QModelIndex)",
-    "QAbstractItemView::viewportEntered()",
-    "QAbstractSlider::actionTriggered(int)",
-    "QAbstractSlider::sliderMoved(int)",
-    "QAbstractSlider::sliderReleased()",
-    "QAbstractSpinBox::editingFinished()",
-    "QComboBox::activated(int)",
-    "QComboBox::currentIndexChanged(QString)",
-    "QComboBox::currentIndexChanged(int)",
-    "QComboBox::currentTextChanged(QString)",
-    "QComboBox::editTextChanged(QString)",
-    "QComboBox::textActivated(QString)",
-    "QDateTimeEdit::dateTimeChanged(QDateTime)",
-    "QDateTimeEdit::timeChanged(QTime)",
-    "QDialog::rejected()",
-    "QDockWidget::visibilityChanged(bool)",
-    "QHeaderView::geometriesChanged()",
-    "QHeaderView::sectionClicked(int)",
-    "QHeaderView::sectionPressed(int)",
-    "QHeaderView::sortIndicatorChanged(int,Qt::SortOrder)",
-    "QLineEdit::cursorPositionChanged(int,int)",
-    "QLineEdit::editingFinished()",
-    "QLineEdit::returnPressed()",
-    "QLineEdit::selectionChanged()",
-    "QLineEdit::textChanged(QString)",
-    "QLineEdit::textEdited(QString)",
-    "QListWidget::currentItemChanged(QListWidgetItem*,QListWidgetItem*)",
-    "QListWidget::currentRowChanged(int)",
-    "QListWidget::currentTextChanged(QString)",
-    "QListWidget::itemEntered(QListWidgetItem*)",
-    "QListWidget::itemPressed(QListWidgetItem*)",
-    "QListWidget::itemSelectionChanged()",
-    "QMenu::aboutToHide()",
-    "QMenu::hovered(QAction*)",
-    "QMenu::triggered(QAction*)",
-    "QMenuBar::hovered(QAction*)",
-    "QSpinBox::textChanged(QString)",
-    "QSpinBox::valueChanged(QString)",
-    "QSpinBox::valueChanged(int)",
-    "QTabBar::tabBarClicked(int)",
-    "QTabBar::tabMoved(int,int)",
-    "QTextEdit::copyAvailable(bool)",
-    "QTextEdit::cursorPositionChanged()",
-    "QTextEdit::selectionChanged()",
-    "QTimeEdit::userTimeChanged(QTime)",
-    "vorel::AbstractItemView::SignalCurrentChanged(QModelIndex,QModelIndex)",
-    "vorel::CellListWidget::cellPressed(QWidget*)",
-    "vorel::CellListWidget::currentCellChanged(QWidget*,QWidget*)",
-    "vorel::FancyTitle::SignalWndSizeStatusChanged()",
-    "vorel::LineEdit::SignalEditingFinished(QString)",
-    "vorel::LineEdit::SignalFocusIn()",
-    "vorel::Progress::SignalCancel()",
-    "vorel::SearchLineEdit::SignalFilterChanged(QString)",
-    "vorel::SearchLineEdit::SignalSearch()",
-    "vorel::Slider::SignalValueChangedReleased(int)",
-    "vorel::TimeEdit::signalClicked()",
-    "vorel::ValidateLineEdit::SignalTextChanged(QString)",
-    "vorel::Widget::signalHeightIsZero()",
-    "vorel::Widget::signalWidthIsZero()",
+// Deleting the widget, or its window, from these signals of these classes crashes inside Qt before the library has
+// control again. Qt's widgets go on with themselves after they emit their own signals (accessibility updates,
+// repaints, timers, the rest of a key or mouse event), and the library's signals here are emitted while Qt delivers
+// an event, moves the focus, resizes or dispatches a graphics scene's press, which Qt then finishes on the deleted
+// widget. Found by runs of hundreds of steps a signal, with and without the sanitizers. Where the fault lies in the Qt
+// class or in how Qt delivers the signal, every class that has the signal is skipped; otherwise only those named.
+struct FinishedByQt
+{
+    const char *szSignal; // as signalName() spells it
+    const char *szClasses; // the exported classes, separated by spaces, or "*" for every class that has the signal
 };
+
+const FinishedByQt g_finishedByQt[] = {
+    {"QAbstractButton::clicked(bool)", "VolumeButton"},
+    {"QAbstractButton::released()", "VolumeButton"},
+    {"QAbstractButton::toggled(bool)", "*"},
+    {"QAbstractItemView::clicked(QModelIndex)", "*"},
+    {"QAbstractItemView::doubleClicked(QModelIndex)", "*"},
+    {"QAbstractItemView::entered(QModelIndex)", "*"},
+    {"QAbstractItemView::pressed(QModelIndex)", "*"},
+    {"QAbstractItemView::viewportEntered()", "*"},
+    {"QAbstractSlider::actionTriggered(int)", "*"},
+    {"QAbstractSlider::sliderMoved(int)", "*"},
+    {"QAbstractSlider::sliderReleased()", "*"},
+    {"QAbstractSpinBox::editingFinished()", "*"},
+    {"QComboBox::activated(int)", "*"},
+    {"QComboBox::currentIndexChanged(QString)", "*"},
+    {"QComboBox::currentIndexChanged(int)", "*"},
+    {"QComboBox::currentTextChanged(QString)", "*"},
+    {"QComboBox::editTextChanged(QString)", "*"},
+    {"QComboBox::textActivated(QString)", "*"},
+    {"QDateEdit::userDateChanged(QDate)", "*"},
+    {"QDateTimeEdit::dateChanged(QDate)", "*"},
+    {"QDateTimeEdit::dateTimeChanged(QDateTime)", "*"},
+    {"QDateTimeEdit::timeChanged(QTime)", "*"},
+    {"QDialog::accepted()", "*"},
+    {"QDialog::finished(int)", "ChaseDialog"},
+    {"QDialog::rejected()", "*"},
+    {"QDockWidget::visibilityChanged(bool)", "*"},
+    {"QHeaderView::geometriesChanged()", "*"},
+    {"QHeaderView::sectionClicked(int)", "*"},
+    {"QHeaderView::sectionPressed(int)", "*"},
+    {"QHeaderView::sectionResized(int,int,int)", "*"},
+    {"QHeaderView::sortIndicatorChanged(int,Qt::SortOrder)", "*"},
+    {"QLineEdit::cursorPositionChanged(int,int)", "*"},
+    {"QLineEdit::editingFinished()", "*"},
+    {"QLineEdit::returnPressed()", "*"},
+    {"QLineEdit::selectionChanged()", "*"},
+    {"QLineEdit::textChanged(QString)", "*"},
+    {"QLineEdit::textEdited(QString)", "*"},
+    {"QListWidget::currentItemChanged(QListWidgetItem*,QListWidgetItem*)", "*"},
+    {"QListWidget::currentRowChanged(int)", "*"},
+    {"QListWidget::currentTextChanged(QString)", "*"},
+    {"QListWidget::itemClicked(QListWidgetItem*)", "*"},
+    {"QListWidget::itemDoubleClicked(QListWidgetItem*)", "*"},
+    {"QListWidget::itemEntered(QListWidgetItem*)", "*"},
+    {"QListWidget::itemPressed(QListWidgetItem*)", "*"},
+    {"QListWidget::itemSelectionChanged()", "*"},
+    {"QMenu::aboutToHide()", "*"},
+    {"QMenu::hovered(QAction*)", "*"},
+    {"QMenu::triggered(QAction*)", "*"},
+    {"QMenuBar::hovered(QAction*)", "*"},
+    {"QSpinBox::textChanged(QString)", "*"},
+    {"QSpinBox::valueChanged(QString)", "*"},
+    {"QSpinBox::valueChanged(int)", "*"},
+    {"QTabBar::tabBarClicked(int)", "*"},
+    {"QTabBar::tabBarDoubleClicked(int)", "*"},
+    {"QTabBar::tabMoved(int,int)", "*"},
+    {"QTabWidget::tabBarDoubleClicked(int)", "*"},
+    {"QTextEdit::copyAvailable(bool)", "*"},
+    {"QTextEdit::cursorPositionChanged()", "*"},
+    {"QTextEdit::selectionChanged()", "*"},
+    {"QTextEdit::textChanged()", "*"},
+    {"QTextEdit::undoAvailable(bool)", "*"},
+    {"QTimeEdit::userTimeChanged(QTime)", "*"},
+    {"QTreeView::collapsed(QModelIndex)", "*"},
+    {"QTreeView::expanded(QModelIndex)", "*"},
+    {"vorel::AbstractItemView::SignalComboBoxTextChanged(QModelIndex)", "*"},
+    {"vorel::AbstractItemView::SignalCurrentChanged(QModelIndex,QModelIndex)", "*"},
+    {"vorel::AbstractItemView::SignalEditingFinished(QModelIndex)", "*"},
+    {"vorel::AbstractItemView::SignalHeaderCheckStateChanged(Qt::CheckState)", "*"},
+    {"vorel::BaseDialog::signalCloseButtonClicked()", "ChaseDialog"},
+    {"vorel::BaseTitle::signalAppButtonClicked()", "BaseTitle"},
+    {"vorel::CellListWidget::cellClicked(QWidget*)", "*"},
+    {"vorel::CellListWidget::cellDoubleClicked(QWidget*)", "*"},
+    {"vorel::CellListWidget::cellEntered(QWidget*)", "*"},
+    {"vorel::CellListWidget::cellPressed(QWidget*)", "*"},
+    {"vorel::CellListWidget::currentCellChanged(QWidget*,QWidget*)", "*"},
+    {"vorel::ChaseDialog::SignalCancel()", "*"},
+    {"vorel::FancyTitle::SignalWndSizeStatusChanged()", "*"},
+    {"vorel::FilterComboBox::SignalActivated(QModelIndex)", "*"},
+    {"vorel::FilterLineEdit::SignalFilterChanged(QString)", "*"},
+    {"vorel::FilterViewContainer::SignalClicked(QModelIndex)", "*"},
+    {"vorel::LineEdit::SignalEditingFinished(QString)", "*"},
+    {"vorel::LineEdit::SignalFocusIn()", "*"},
+    {"vorel::MultilevelComboBox::SignalCurrentChanged(QModelIndex,QModelIndex)", "*"},
+    {"vorel::MultilevelComboBox::SignalCurrentIndexChanged(QModelIndex)", "*"},
+    {"vorel::Progress::SignalCancel()", "*"},
+    {"vorel::RadioEditComb::SignalSelected(int)", "*"},
+    {"vorel::ScheduleFrame::SignalScenceSelected(bool)", "*"},
+    {"vorel::SearchEdit::textChanged(QString)", "*"},
+    {"vorel::SearchLineEdit::SignalFilterChanged(QString)", "*"},
+    {"vorel::SearchLineEdit::SignalSearch()", "*"},
+    {"vorel::Slider::SignalValueChangedReleased(int)", "*"},
+    {"vorel::Switch::checkedChanged(QString)", "*"},
+    {"vorel::Switch::signalOFF()", "*"},
+    {"vorel::Switch::signalON()", "*"},
+    {"vorel::Switch::signalSwitch(bool)", "*"},
+    {"vorel::TextEdit::SignalTextChanged(QString)", "*"},
+    {"vorel::TimeEdit::signalClicked()", "*"},
+    {"vorel::TimeSliderFilterPopup::SignalFilter(QList<int>)", "*"},
+    {"vorel::ValidateLineEdit::SignalTextChanged(QString)", "*"},
+    {"vorel::Widget::signalHeightIsZero()", "*"},
+    {"vorel::Widget::signalWidthIsZero()", "*"},
+};
+
+bool isFinishedByQt(const char *szClass, const QString &strSignal)
+{
+    for (const FinishedByQt &known : g_finishedByQt) {
+        if (strSignal != QLatin1String(known.szSignal))
+            continue;
+        const QStringList classes = QString::fromLatin1(known.szClasses).split(' ');
+        return classes.contains(QLatin1String("*")) || classes.contains(QLatin1String(szClass));
+    }
+    return false;
+}
 
 /// What the slot deletes.
 enum class Victim {
@@ -240,7 +299,7 @@ private slots:
         const randominput::Entry &made = randominput::registry().at(size_t(entry));
         const QMetaObject *pMeta = metaObjectOf(made.szClass);
         const QString strName = signalName(pMeta->method(signal));
-        if (kFinishedByQt.contains(strName))
+        if (isFinishedByQt(made.szClass, strName))
             QSKIP("Qt goes on with the deleted widget after this signal");
         int &iPasses = m_firings[QString("%1/%2").arg(made.szClass, strName)];
 
