@@ -261,7 +261,6 @@ void LineEditTest::spinBoxKeepsItsName()
     QCOMPARE(spinBox.metaObject()->className(), "vorel::LineEditInterger");
 }
 
-
 void LineEditTest::survivesASlotThatDeletesIt_data()
 {
     QTest::addColumn<bool>("deleteWindow");

@@ -24,7 +24,7 @@ int stepsPerSignal()
 // class or in how Qt delivers the signal, every class that has the signal is skipped; otherwise only those named.
 struct FinishedByQt
 {
-    const char *szSignal; // as signalName() spells it
+    const char *szSignal;  // as signalName() spells it
     const char *szClasses; // the exported classes, separated by spaces, or "*" for every class that has the signal
 };
 
@@ -264,8 +264,8 @@ private slots:
             if (iPasses == 0)
                 silent << strSignal;
         }
-        qInfo("deleting slots: %d runs, %d steps; %d of %d signals never fired:", m_iRuns, m_iSteps,
-              int(silent.size()), int(m_firings.size()));
+        qInfo("deleting slots: %d runs, %d steps; %d of %d signals never fired:", m_iRuns, m_iSteps, int(silent.size()),
+              int(m_firings.size()));
         for (const QString &strSignal : qAsConst(silent))
             qInfo().noquote() << "  " << strSignal;
     }
