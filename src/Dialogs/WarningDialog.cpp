@@ -25,6 +25,14 @@ QPixmap scaledPicture(const QString &strPath, const QSize &size)
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+/// Runs a popup modally and lets it go; one that a slot deleted before it ran is rejected.
+int runPopup(WarningDialog *pDialog)
+{
+    if (!pDialog)
+        return QDialog::Rejected;
+    return detail::execGuarded(pDialog, detail::Disposal::DeleteLater);
+}
+
 } // namespace
 
 struct WarningDialog::Form : Ui::WarningDialog
@@ -108,11 +116,17 @@ WarningDialog *WarningDialog::markCaller(WarningDialog *pDialog, PictureType eTy
     if (!pEdit || !pLabel)
         return pDialog;
 
+    const QPointer<WarningDialog> pAlive(pDialog);
+    const QPointer<QLabel> pLabelAlive(pLabel);
     if (eType == PictureError)
         pEdit->setLineEditState(MultiStateLineEdit::ERROR);
     else if (eType == PictureTip)
         pEdit->setLineEditState(MultiStateLineEdit::TIP);
-    pLabel->setPixmap(scaledPicture(pDialog->getPictureTypeImagePath(eType), pLabel->size()));
+    // A slot of the field's stateChanged() may have deleted the label, or the popup with its parent.
+    if (!pAlive)
+        return nullptr;
+    if (pLabelAlive)
+        pLabel->setPixmap(scaledPicture(pDialog->getPictureTypeImagePath(eType), pLabel->size()));
     return pDialog;
 }
 
@@ -121,23 +135,22 @@ int WarningDialog::showWarningDialog(const QPoint &pos, PictureType type, const 
                                      const QSize &size)
 {
     WarningDialog *pDialog = getWarningDialog(type, text, parent, edit, label, paths, size);
-    pDialog->move(pos);
-    return detail::execGuarded(pDialog, detail::Disposal::DeleteLater);
+    if (pDialog)
+        pDialog->move(pos);
+    return runPopup(pDialog);
 }
 
 int WarningDialog::showWarningDialog(PictureType type, const QString &text, QWidget *parent, MultiStateLineEdit *edit,
                                      QLabel *label, const QStringList &paths, const QSize &size)
 {
-    return detail::execGuarded(getWarningDialog(type, text, parent, edit, label, paths, size),
-                               detail::Disposal::DeleteLater);
+    return runPopup(getWarningDialog(type, text, parent, edit, label, paths, size));
 }
 
 int WarningDialog::showWarningDialog(int msec, PictureType type, const QString &text, QWidget *parent,
                                      MultiStateLineEdit *edit, QLabel *label, const QStringList &paths,
                                      const QSize &size)
 {
-    return detail::execGuarded(getWarningDialog(msec, type, text, parent, edit, label, paths, size),
-                               detail::Disposal::DeleteLater);
+    return runPopup(getWarningDialog(msec, type, text, parent, edit, label, paths, size));
 }
 
 int WarningDialog::showBigWarningDialog(const QPoint &pos, PictureType type, const QString &text, QWidget *parent,

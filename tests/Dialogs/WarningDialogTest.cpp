@@ -37,6 +37,8 @@ private slots:
     void survivesItsParentDeletedWhileRunning();
     void closeButtonSurvivesASlotThatDeletes_data();
     void closeButtonSurvivesASlotThatDeletes();
+    void markingTheFieldSurvivesASlotThatDeletes_data();
+    void markingTheFieldSurvivesASlotThatDeletes();
 
 private:
     QTemporaryDir m_dir;
@@ -198,6 +200,42 @@ void WarningDialogTest::closeButtonSurvivesASlotThatDeletes()
     QVERIFY(!pDoomed);
     QCOMPARE(iCloseSignals, 0);
     delete pHostLeft;
+}
+
+void WarningDialogTest::markingTheFieldSurvivesASlotThatDeletes_data()
+{
+    QTest::addColumn<bool>("deleteForm");
+    QTest::addColumn<int>("expectedPopups");
+    QTest::newRow("the label") << false << 1;
+    QTest::newRow("the popup's parent") << true << 0;
+}
+
+// The field reports its new state before the popup runs.
+void WarningDialogTest::markingTheFieldSurvivesASlotThatDeletes()
+{
+    QFETCH(bool, deleteForm);
+    QFETCH(int, expectedPopups);
+
+    QWidget host;
+    auto *pForm = new QWidget(&host);
+    auto *pEdit = new MultiStateLineEdit(&host);
+    QPointer<QWidget> pDoomed = deleteForm ? pForm : static_cast<QWidget *>(new QLabel(&host));
+    auto *pLabel = deleteForm ? new QLabel(pForm) : static_cast<QLabel *>(pDoomed.data());
+    host.show();
+    connect(pEdit, &MultiStateLineEdit::stateChanged, &host, [&pDoomed] { delete pDoomed; });
+    int iPopups = 0;
+    support::NextModal close([&](QWidget *pModal) {
+        ++iPopups;
+        pModal->close();
+    });
+
+    const int iResult = WarningDialog::showWarningDialog(WarningDialog::PictureError, "Port must be 1 to 65535", pForm,
+                                                         pEdit, pLabel, m_paths, QSize());
+    QCOMPARE(iResult, int(QDialog::Rejected));
+    QVERIFY(!pDoomed);
+    QCOMPARE(pEdit->property("state").toString(), "Error");
+    QTRY_COMPARE(iPopups, expectedPopups);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 HALVEX_TEST_MAIN(WarningDialogTest)

@@ -25,7 +25,8 @@ class MultiStateLineEdit;
 /// The static show functions run a popup modally and return the result of exec(), which is always
 /// QDialog::Rejected. Given both a line edit and a label of the caller, they also put the edit into the error or
 /// tip state and show the same picture in the label beside it. A parent deleted while the popup runs takes the
-/// popup with it; the functions then return Rejected all the same.
+/// popup with it; the functions then return Rejected all the same. So they do when a slot of the edit's
+/// stateChanged() deleted the parent before the popup ran, and the protected getWarningDialog() then returns null.
 ///
 /// The delay timer is never stopped: a popup kept alive after closing closes again at every further tick.
 class HALVEX_EXPORT WarningDialog : public QDialog
