@@ -4,7 +4,6 @@
 #include <vorel/Controls/PlaceholdLineEdit.h>
 
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace vorel {
 namespace {
@@ -50,11 +49,8 @@ bool LineEdit::event(QEvent *pEvent)
 
 void LineEdit::mousePressEvent(QMouseEvent *pEvent)
 {
-    const QPointer<LineEdit> pAlive(this);
     QLineEdit::mousePressEvent(pEvent);
-    // The base handler reports the moved cursor and selection; their slots may have deleted the field.
-    if (pAlive)
-        emit SignalCursorPosition(cursorPosition());
+    emit SignalCursorPosition(cursorPosition());
 }
 
 void LineEdit::focusInEvent(QFocusEvent *pEvent)

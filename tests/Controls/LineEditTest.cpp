@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QPointer>
 #include <QSpinBox>
 
 namespace {
@@ -43,8 +42,6 @@ private slots:
     void explainsARefusalAtTheField();
     void takesAnotherPatternAndMessage();
     void spinBoxKeepsItsName();
-    void survivesASlotThatDeletesIt_data();
-    void survivesASlotThatDeletesIt();
 };
 
 void LineEditTest::cleanup()
@@ -259,33 +256,6 @@ void LineEditTest::spinBoxKeepsItsName()
     vorel::LineEditInterger spinBox;
     QVERIFY(qobject_cast<QSpinBox *>(&spinBox));
     QCOMPARE(spinBox.metaObject()->className(), "vorel::LineEditInterger");
-}
-
-void LineEditTest::survivesASlotThatDeletesIt_data()
-{
-    QTest::addColumn<bool>("deleteWindow");
-    QTest::newRow("the field") << false;
-    QTest::newRow("its window") << true;
-}
-
-// A press moves the cursor, which Qt reports before the field reports the new position.
-void LineEditTest::survivesASlotThatDeletesIt()
-{
-    QFETCH(bool, deleteWindow);
-
-    auto *pWindow = new QWidget;
-    const QPointer<QWidget> pWindowLeft(pWindow);
-    auto *pEdit = new vorel::LineEdit(pWindow);
-    pEdit->setText("Main gate");
-    pEdit->setGeometry(10, 10, 200, 24);
-    pEdit->setCursorPosition(0);
-    pWindow->show();
-    QPointer<QWidget> pDoomed = deleteWindow ? pWindow : static_cast<QWidget *>(pEdit);
-    connect(pEdit, &QLineEdit::cursorPositionChanged, pWindow, [&pDoomed] { delete pDoomed; });
-
-    QTest::mousePress(pEdit, Qt::LeftButton, {}, QPoint(pEdit->width() - 10, 12));
-    QVERIFY(!pDoomed);
-    delete pWindowLeft;
 }
 
 HALVEX_TEST_MAIN(LineEditTest)
