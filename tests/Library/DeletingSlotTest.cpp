@@ -239,7 +239,7 @@ class DeletingSlotTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<randominput::Surroundings> m_pSurroundings;
-    std::map<QString, int> m_firings; // "Class::signal(...)" -> the passes in which it fired
+    std::map<QString, int> m_firings; // "Class/Declarer::signal(...)" -> the passes in which it fired
     int m_iRuns = 0;
     int m_iSteps = 0;
 
