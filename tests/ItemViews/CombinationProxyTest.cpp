@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -99,6 +100,10 @@ private slots:
     void dataChangesCoverTheShownCells();
     void readsThroughRedirectionsAndHighlights();
     void topRowIsTheRootCell();
+    void removesColumnsBelowOpenBranches();
+    void followsLayoutChangesOfAFilterOverASubModel_data();
+    void followsLayoutChangesOfAFilterOverASubModel();
+    void keepsSelectionBeyondTheSubModelsColumns();
 };
 
 void CombinationProxyTest::joinsSubModelsBelowTheTopRow_data()
@@ -365,6 +370,91 @@ void CombinationProxyTest::topRowIsTheRootCell()
     QVERIFY(joined.proxy.setData(joined.proxy.index(0, 1), "All sites"));
     QCOMPARE(joined.root->item(0, 0)->text(), "All sites");
     QCOMPARE(joined.root->item(0, 1)->text(), "second");
+}
+
+void CombinationProxyTest::removesColumnsBelowOpenBranches()
+{
+    Joined joined("All", "X|x1[Y[Z[W]]]");
+    QTreeView view;
+    view.setModel(&joined.proxy);
+    view.expandAll();
+    const QModelIndex x = joined.proxy.index(0, 0, joined.joinedParent());
+    const QModelIndex w = joined.proxy.index(0, 0, joined.proxy.index(0, 0, joined.proxy.index(0, 0, x)));
+    QCOMPARE(w.data().toString(), "W");
+    view.selectionModel()->select(w, QItemSelectionModel::ClearAndSelect);
+    const QPersistentModelIndex x1 = x.siblingAtColumn(1);
+
+    // The items of the column are gone before the sub-model says so.
+    joined.a->removeColumn(0);
+    QCOMPARE(joined.joined(2), "x1| b0|");
+    QVERIFY(!view.selectionModel()->hasSelection());
+    QCOMPARE(x1.column(), 0);
+    QCOMPARE(x1.data().toString(), "x1");
+}
+
+void CombinationProxyTest::followsLayoutChangesOfAFilterOverASubModel_data()
+{
+    QTest::addColumn<bool>("proxyFirst");
+    QTest::addColumn<QString>("change");
+
+    // Which of the two hears the sub-model first decides how the layout changes nest.
+    for (bool bProxyFirst : {false, true}) {
+        const char *szOrder = bProxyFirst ? "proxy connected first" : "filter connected first";
+        QTest::addRow("%s, sort", szOrder) << bProxyFirst << "sort";
+        QTest::addRow("%s, replace a cell", szOrder) << bProxyFirst << "replace";
+    }
+}
+
+void CombinationProxyTest::followsLayoutChangesOfAFilterOverASubModel()
+{
+    QFETCH(bool, proxyFirst);
+    QFETCH(QString, change);
+    auto model = makeModel("a[a0] b[b0 b1 b2]");
+    QSortFilterProxyModel filter;
+    filter.setRecursiveFilteringEnabled(true);
+    filter.sort(0, Qt::DescendingOrder);
+    QStandardItemModel root(0, 1);
+    vorel::Combination_Model proxy;
+    proxy.SetRootModel(&root);
+    if (proxyFirst)
+        QVERIFY(proxy.AddModel(model.get()));
+    filter.setSourceModel(model.get());
+    if (!proxyFirst)
+        QVERIFY(proxy.AddModel(model.get()));
+    QVERIFY(proxy.AddModel(&filter));
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QTreeView view;
+    view.setModel(&proxy);
+    view.expandAll();
+    view.setCurrentIndex(proxy.MapFromSource(model->index(2, 0, model->index(1, 0))));
+
+    if (change == "sort")
+        model->sort(0, Qt::DescendingOrder);
+    else
+        model->item(1)->setChild(0, 0, new QStandardItem("b9"));
+    view.expandAll();
+    const std::vector<const QAbstractItemModel *> joined{model.get(), &filter};
+    QCOMPARE(treeText(proxy), jointext::joinedText(joined));
+    QCOMPARE(view.currentIndex().data().toString(), "b2");
+    QCOMPARE(proxy.MapToSource(view.currentIndex()).model(), model.get());
+}
+
+void CombinationProxyTest::keepsSelectionBeyondTheSubModelsColumns()
+{
+    Joined joined("All", "cam1 cam2");
+    QTreeView view;
+    view.setModel(&joined.proxy);
+    view.expandAll();
+    const QModelIndex cam2 = joined.proxy.index(1, 0, joined.joinedParent());
+    view.selectionModel()->select(cam2, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.selectionModel()->setCurrentIndex(cam2.siblingAtColumn(1), QItemSelectionModel::NoUpdate);
+
+    // Replacing a cell is a layout change of the sub-model.
+    joined.a->setItem(0, 0, new QStandardItem("cam0"));
+    QCOMPARE(joined.joined(), "cam0 cam2 b0");
+    QCOMPARE(view.selectionModel()->selectedIndexes().size(), 2);
+    QVERIFY(view.selectionModel()->isRowSelected(1, joined.joinedParent()));
+    QCOMPARE(view.currentIndex(), cam2.siblingAtColumn(1));
 }
 
 HALVEX_TEST_MAIN(CombinationProxyTest)

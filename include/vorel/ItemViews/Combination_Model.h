@@ -77,7 +77,8 @@ public:
     /// Change the root model's columns, whatever the parent.
     bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
-    /// A redirection of StandardItemFlagsRole names the column whose flags a cell reports.
+    /// A redirection of StandardItemFlagsRole names the column whose flags a cell reports. A cell in a column
+    /// that its sub-model lacks is selectable and enabled.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:

@@ -250,10 +250,13 @@ Qt::ItemFlags Combination_Model::flags(const QModelIndex &index) const
         QAbstractItemModel *pRoot = d->GetRootModel();
         return pRoot->flags(pRoot->index(0, 0));
     }
-    if (pMapping->m_pModel == d->m_pRemovingModel)
+    if (!pMapping->m_pModel || pMapping->m_pModel == d->m_pRemovingModel)
         return QAbstractItemModel::flags(index);
     const QModelIndex place = detail::redirectedPlace(*this, *this, index, StandardItemFlagsRole).index;
-    return pMapping->m_pModel->flags(d->SourceIndex(pMapping, place.row(), place.column()));
+    const QModelIndex source = d->SourceIndex(pMapping, place.row(), place.column());
+    // A column that the sub-model lacks is an empty cell of its row, selectable like any other: a selection
+    // made of whole rows keeps it through the sub-model's layout changes.
+    return source.isValid() ? pMapping->m_pModel->flags(source) : QAbstractItemModel::flags(index);
 }
 
 } // namespace vorel

@@ -216,7 +216,7 @@ QModelIndex Combination_ModelPrivate::SourceIndex(const MappingParam *pMapping, 
 {
     const int iPosition = iProxyRow - pMapping->m_iRowOffset;
     if (iPosition < 0 || iPosition >= pMapping->m_iRowCount || iColumn < 0 || iColumn >= pMapping->m_iColumnCount
-        || pMapping->m_pModel == m_pRemovingModel)
+        || !pMapping->m_pModel || pMapping->m_pModel == m_pRemovingModel)
         return {};
     return pMapping->m_pModel->index(pMapping->sourceRowOf(iPosition), iColumn, pMapping->m_miSourceParent);
 }
@@ -239,6 +239,8 @@ QModelIndex Combination_ModelPrivate::SourceToProxy(const QModelIndex &sourceInd
 {
     if (!sourceIndex.isValid())
         return HasTopRow() ? TopParent() : QModelIndex();
+    if (sourceIndex.model() == m_pRemovingModel)
+        return {};
     MappingParam *pMapping = FindMapping(sourceIndex.parent(), sourceIndex.model(), true);
     if (!pMapping || !IsShown(pMapping))
         return {};
@@ -288,6 +290,7 @@ bool Combination_ModelPrivate::InsertModel(int iPosition, QAbstractItemModel *pM
 
 void Combination_ModelPrivate::RemoveModelAt(int iPosition)
 {
+    dropRelayoutOf(m_vecModels[iPosition]);
     MappingParam *pTop = m_vecTopMappings[iPosition].get();
     const int iRows = pTop->m_iRowCount;
     // Only the records are used from here on: the model may be half destroyed.
@@ -309,6 +312,12 @@ void Combination_ModelPrivate::OnClearMapping()
     m_vecTopMappings.clear();
     m_vecModels.clear();
     m_iJoinedRows = 0;
+    // The mapping is cleared inside a reset, which also ends any layout change that was open.
+    m_vecOpenRelayouts.clear();
+    m_vecColumnChanges.clear();
+    m_listRelayoutFrom.clear();
+    m_vecRelayoutPlaces.clear();
+    m_vecDetached.clear();
 }
 
 void Combination_ModelPrivate::connectModel(QAbstractItemModel *pModel)
@@ -334,6 +343,7 @@ void Combination_ModelPrivate::connectModel(QAbstractItemModel *pModel)
     connect(pModel, &M::columnsInserted, this, range(&P::OnSourceColumnsInserted));
     connect(pModel, &M::rowsAboutToBeRemoved, this, range(&P::OnSourceRowsAboutToBeRemoved));
     connect(pModel, &M::rowsRemoved, this, range(&P::OnSourceRowsRemoved));
+    connect(pModel, &M::columnsAboutToBeRemoved, this, range(&P::OnSourceColumnsAboutToBeRemoved));
     connect(pModel, &M::columnsRemoved, this, range(&P::OnSourceColumnsRemoved));
     connect(pModel, &M::layoutAboutToBeChanged, this, plain(&P::OnSourceLayoutAboutToBeChanged));
     connect(pModel, &M::layoutChanged, this, plain(&P::OnSourceLayoutChanged));

@@ -111,6 +111,7 @@ public:
     void OnSourceRowsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
     void OnSourceColumnsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
     void OnSourceColumnsInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
+    void OnSourceColumnsAboutToBeRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
     void OnSourceColumnsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, int iEnd);
 
     // Handlers of the root model's signals.
@@ -139,8 +140,30 @@ private:
     /// The sub-model is joined and may be asked: signals are bound to their model, as QObject::sender()
     /// takes time that grows with the number of sub-models.
     bool isJoined(const QAbstractItemModel *pModel) const;
+
+    // A layout change of the proxy spans the layout changes of its sub-models, nested ones included: a filter
+    // over a sub-model changes its layout inside the sub-model's. Each sub-model's records are made again when
+    // its own change ends; the persistent indexes move when the last one ends.
+    struct OpenRelayout
+    {
+        const QAbstractItemModel *pModel = nullptr;
+        int iDepth = 0;
+    };
+    /// A persistent index of the proxy, saved through its sub-model while the sub-model changes its layout.
+    struct SavedPlace
+    {
+        QPersistentModelIndex source; ///< the cell, or the row's first cell where the sub-model has no column
+        int iColumn = -1;             ///< the proxy column to keep, or -1 to follow the source cell
+    };
     void beginRelayout(QAbstractItemModel *pModel);
     void endRelayout(QAbstractItemModel *pModel);
+    void saveRelayoutPlaces(const QAbstractItemModel *pModel);
+    void finishRelayout();
+    /// A sub-model that leaves while its layout changes never ends the change.
+    void dropRelayoutOf(const QAbstractItemModel *pModel);
+    bool isRelayouting() const { return !m_vecOpenRelayouts.empty(); }
+    void beginColumnChange(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, bool bCreate);
+    void endColumnChange(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart);
     void columnsChanged(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart);
     void dropTopRows(MappingParam *pTop);
     void topRowChanged();
@@ -148,9 +171,13 @@ private:
 
     bool m_bTopRow = false; ///< the root model has rows, so the proxy shows one top row
     bool m_bRootResetting = false;
-    QAbstractItemModel *m_pRelayoutModel = nullptr;
+    std::vector<OpenRelayout> m_vecOpenRelayouts;
     QModelIndexList m_listRelayoutFrom;
-    QVector<QPersistentModelIndex> m_vecRelayoutSources;
+    std::vector<SavedPlace> m_vecRelayoutPlaces;
+    /// Records taken out of the tree while the layout changes: persistent indexes still name them.
+    MappingList m_vecDetached;
+    /// Column changes announced and not yet done, with whether each began a layout change.
+    std::vector<std::pair<const QAbstractItemModel *, bool>> m_vecColumnChanges;
 };
 
 } // namespace vorel

@@ -15,7 +15,8 @@ void Combination_ModelPrivate::OnSourceDataChanged(QAbstractItemModel *pModel, c
         return;
     // No record means that no row of this parent was ever shown.
     MappingParam *pMapping = FindMapping(topLeft.parent(), pModel, false);
-    if (!pMapping || pMapping->m_iRowCount == 0 || !IsShown(pMapping))
+    // A layout change that is open repaints everything when it ends.
+    if (!pMapping || pMapping->m_iRowCount == 0 || !IsShown(pMapping) || isRelayouting())
         return;
     const int iFirstRow = pMapping->positionOf(topLeft.row());
     const int iLastRow =
@@ -74,59 +75,6 @@ void Combination_ModelPrivate::OnSourceModelDestroyed(QObject *pObject)
     RemoveModelAt(iPosition);
     qWarning("---CCombination_ModelPrivate::OnSourceModelDestroyed--");
     m_pRemovingModel = nullptr;
-}
-
-void Combination_ModelPrivate::OnSourceLayoutAboutToBeChanged(QAbstractItemModel *pModel)
-{
-    if (isJoined(pModel))
-        beginRelayout(pModel);
-}
-
-void Combination_ModelPrivate::OnSourceLayoutChanged(QAbstractItemModel *pModel)
-{
-    if (isJoined(pModel))
-        endRelayout(pModel);
-}
-
-void Combination_ModelPrivate::beginRelayout(QAbstractItemModel *pModel)
-{
-    if (m_pRelayoutModel)
-        return;
-    m_pRelayoutModel = pModel;
-    emit q->layoutAboutToBeChanged();
-    // After the signal, so that the persistent indexes that views make now are kept as well.
-    const QModelIndexList persistent = q->persistentIndexList();
-    for (const QModelIndex &index : persistent) {
-        const MappingParam *pMapping = MappingOf(index);
-        if (!pMapping || pMapping->m_pModel != pModel)
-            continue;
-        m_listRelayoutFrom << index;
-        m_vecRelayoutSources << QPersistentModelIndex(SourceIndex(pMapping, index.row(), index.column()));
-    }
-}
-
-void Combination_ModelPrivate::endRelayout(QAbstractItemModel *pModel)
-{
-    if (m_pRelayoutModel != pModel)
-        return;
-    MappingParam *pTop = TopMapping(pModel);
-    // The old records live on until the persistent indexes no longer name them.
-    const MappingList old = std::move(pTop->m_vecMappedChildren);
-    pTop->m_vecMappedChildren.clear();
-    pTop->clearGap();
-    pTop->m_iRowCount = pModel->rowCount();
-    pTop->m_iColumnCount = pModel->columnCount();
-    UpdateTopOffsets();
-
-    QModelIndexList to;
-    to.reserve(m_vecRelayoutSources.size());
-    for (const QPersistentModelIndex &source : qAsConst(m_vecRelayoutSources))
-        to << (source.isValid() ? SourceToProxy(source) : QModelIndex());
-    q->changePersistentIndexList(m_listRelayoutFrom, to);
-    m_listRelayoutFrom.clear();
-    m_vecRelayoutSources.clear();
-    m_pRelayoutModel = nullptr;
-    emit q->layoutChanged();
 }
 
 void Combination_ModelPrivate::OnSourceRowsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int,
@@ -218,51 +166,6 @@ void Combination_ModelPrivate::OnSourceRowsRemoved(QAbstractItemModel *pModel, c
     auto &siblings = pParent->m_vecMappedChildren;
     siblings.erase(std::find_if(siblings.begin(), siblings.end(),
                                 [pMapping](const std::unique_ptr<MappingParam> &p) { return p.get() == pMapping; }));
-}
-
-void Combination_ModelPrivate::OnSourceColumnsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent,
-                                                                int, int)
-{
-    if (isJoined(pModel))
-        FindMapping(parent, pModel, true);
-}
-
-void Combination_ModelPrivate::OnSourceColumnsInserted(QAbstractItemModel *pModel, const QModelIndex &parent,
-                                                       int iStart, int)
-{
-    columnsChanged(pModel, parent, iStart);
-}
-
-void Combination_ModelPrivate::OnSourceColumnsRemoved(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
-                                                      int)
-{
-    columnsChanged(pModel, parent, iStart);
-}
-
-void Combination_ModelPrivate::columnsChanged(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart)
-{
-    // The proxy's columns are the root model's: a sub-model's new or lost columns only change what its cells
-    // show, unless a parent stands in a column that moved.
-    if (!isJoined(pModel))
-        return;
-    MappingParam *pMapping = FindMapping(parent, pModel, false);
-    if (!pMapping)
-        return;
-    const auto &children = pMapping->m_vecMappedChildren;
-    if (std::any_of(children.begin(), children.end(), [iStart](const std::unique_ptr<MappingParam> &pChild) {
-            return pChild->m_iSourceColumn >= iStart;
-        })) {
-        beginRelayout(pModel);
-        endRelayout(pModel);
-        return;
-    }
-    pMapping->m_iColumnCount = pModel->columnCount(parent);
-    const int iColumns = q->columnCount();
-    if (pMapping->m_iRowCount == 0 || iStart >= iColumns || !IsShown(pMapping))
-        return;
-    const int iOffset = pMapping->m_iRowOffset;
-    emit q->dataChanged(q->createIndex(iOffset, iStart, pMapping),
-                        q->createIndex(iOffset + pMapping->m_iRowCount - 1, iColumns - 1, pMapping));
 }
 
 void Combination_ModelPrivate::topRowChanged()
