@@ -104,6 +104,7 @@ private slots:
     void followsLayoutChangesOfAFilterOverASubModel_data();
     void followsLayoutChangesOfAFilterOverASubModel();
     void keepsSelectionBeyondTheSubModelsColumns();
+    void countsRowsMappedDuringARemoval();
 };
 
 void CombinationProxyTest::joinsSubModelsBelowTheTopRow_data()
@@ -455,6 +456,22 @@ void CombinationProxyTest::keepsSelectionBeyondTheSubModelsColumns()
     QCOMPARE(view.selectionModel()->selectedIndexes().size(), 2);
     QVERIFY(view.selectionModel()->isRowSelected(1, joined.joinedParent()));
     QCOMPARE(view.currentIndex(), cam2.siblingAtColumn(1));
+}
+
+void CombinationProxyTest::countsRowsMappedDuringARemoval()
+{
+    auto a = makeModel("a0[c0 c1 c2] a1");
+    vorel::Combination_Model proxy;
+    proxy.SetColumnCount(1);
+    QVERIFY(proxy.AddModel(a.get()));
+    // The host's slot runs after the proxy's: the parent gets its record while its rows are leaving.
+    QString strMapped;
+    connect(a.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [&](const QModelIndex &parent) { strMapped = proxy.MapFromSource(a->index(0, 0, parent)).data().toString(); });
+    a->removeRow(1, a->index(0, 0));
+    QCOMPARE(strMapped, "c0");
+    QCOMPARE(treeText(proxy), "a0[c0 c2] a1");
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 HALVEX_TEST_MAIN(CombinationProxyTest)

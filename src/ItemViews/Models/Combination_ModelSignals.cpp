@@ -127,7 +127,8 @@ void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(QAbstractItemModel *
 {
     if (!isJoined(pModel) || iStart < 0 || iEnd < iStart)
         return;
-    MappingParam *pMapping = FindMapping(parent, pModel, false);
+    // The parent gets its record now, while it counts the rows that leave: a slot after this one may map them.
+    MappingParam *pMapping = FindMapping(parent, pModel, true);
     if (!pMapping || pMapping->m_iGapCount > 0)
         return;
     const int iLast = std::min(iEnd, pMapping->m_iRowCount - 1);
