@@ -58,6 +58,8 @@ private slots:
     void writesThroughToTheSource();
     void dropsOnlyTheSourcesRows();
     void copiesSortedAndClearedSourcesAgain();
+    void copiesReplacedItemsWithTheirSubtrees();
+    void copiesColumnChangesAndSortsBelowTheTopLevel();
 };
 
 void CombinationModelTest::placesCopiesInSourceOrder()
@@ -217,6 +219,49 @@ void CombinationModelTest::copiesSortedAndClearedSourcesAgain()
     QCOMPARE(treeText(copied.copies), "b0 b1");
     copied.a->appendRow(new QStandardItem("again"));
     QCOMPARE(treeText(copied.copies), "again b0 b1");
+}
+
+void CombinationModelTest::copiesReplacedItemsWithTheirSubtrees()
+{
+    auto sites = makeModel("site1 site2[cam1 cam2]");
+    DeviceCopies copies;
+    QVERIFY(copies.AddModel(sites.get()));
+    QAbstractItemModelTester tester(&copies, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    sites->setItem(1, 0, new QStandardItem("site2"));
+    QCOMPARE(treeText(copies), "site1 site2");
+    auto *pSite = new QStandardItem("site3");
+    pSite->appendRow(new QStandardItem("cam3"));
+    sites->setItem(1, 0, pSite);
+    QCOMPARE(treeText(copies), "site1 site3[cam3]");
+    pSite->appendRow(new QStandardItem("cam4"));
+    QCOMPARE(treeText(copies), "site1 site3[cam3 cam4]");
+
+    // Deeper down, and with no item left behind.
+    auto *pCamera = new QStandardItem("cam5");
+    pCamera->appendRow(new QStandardItem("stream"));
+    pSite->setChild(0, 0, pCamera);
+    QCOMPARE(treeText(copies), "site1 site3[cam5[stream] cam4]");
+    pSite->setChild(0, 0, nullptr);
+    QCOMPARE(treeText(copies), "site1 site3[ cam4]");
+}
+
+void CombinationModelTest::copiesColumnChangesAndSortsBelowTheTopLevel()
+{
+    auto sites = makeModel("site1|a[cam2|x cam1|y] site2|b");
+    DeviceCopies copies;
+    QVERIFY(copies.AddModel(sites.get()));
+    QAbstractItemModelTester tester(&copies, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    sites->item(0)->sortChildren(0);
+    QCOMPARE(treeText(copies, {}, 2), "site1|a[cam1|y cam2|x] site2|b");
+    sites->item(0)->removeColumn(0);
+    QCOMPARE(treeText(copies, {}, 2), "site1|a[y| x|] site2|b");
+    sites->item(0)->insertColumn(1, {new QStandardItem("on"), new QStandardItem("off")});
+    QCOMPARE(treeText(copies, {}, 2), "site1|a[y|on x|off] site2|b");
+    // The children belong to the item that moved to column 1.
+    sites->insertColumn(0);
+    QCOMPARE(treeText(copies, {}, 2), "|site1 |site2");
 }
 
 HALVEX_TEST_MAIN(CombinationModelTest)

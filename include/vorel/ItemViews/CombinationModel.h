@@ -16,9 +16,10 @@ class CombinationModelPrivate;
 ///
 /// The copies stand under the root index: the first source's top-level rows first, each with copies of its
 /// whole subtree, then the next source's. The model follows its sources: inserted rows, rows about to be
-/// removed, changed cells (with their flags), roles removed from a StandardItemModel source, a reset or a sort
-/// of a source (its block is copied again) and the destruction of a source. The host may add rows of its own
-/// below the sources' rows.
+/// removed, changed cells (with their flags), cells set over others (copied again with their subtrees), roles
+/// removed from a StandardItemModel source, a reset, column changes and sorts (the subtree of the parent is
+/// copied again, the source's whole block for its top level) and the destruction of a source. The host may add
+/// rows of its own below the sources' rows.
 ///
 /// A copy is independent of its source: editing it changes only the copy until the source cell changes again;
 /// write through SetSourceData to reach the source. sort() does nothing. The model does not own its sources.

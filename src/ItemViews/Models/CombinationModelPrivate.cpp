@@ -5,7 +5,21 @@
 
 #include "ItemViews/Models/SubtreeClone.h"
 
+#include <algorithm>
+
 namespace vorel {
+namespace {
+
+// The item of a source cell, never made up: itemFromIndex() would create one for an empty cell.
+const QStandardItem *sourceItem(const QModelIndex &index)
+{
+    const auto *pModel = static_cast<const QStandardItemModel *>(index.model());
+    const QModelIndex parent = index.parent();
+    const QStandardItem *pParent = parent.isValid() ? pModel->itemFromIndex(parent) : pModel->invisibleRootItem();
+    return pParent ? pParent->child(index.row(), index.column()) : nullptr;
+}
+
+} // namespace
 
 bool CombinationModelPrivate::PendingRange::covers(const QModelIndex &index) const
 {
@@ -47,6 +61,8 @@ void CombinationModelPrivate::Connect(QStandardItemModel *pModel)
     using P = CombinationModelPrivate;
     connect(pModel, &M::rowsInserted, this, &P::OnSourceRowsInserted);
     connect(pModel, &M::rowsAboutToBeRemoved, this, &P::OnSourceRowsAboutToBeRemoved);
+    connect(pModel, &M::columnsInserted, this, &P::OnSourceColumnsChanged);
+    connect(pModel, &M::columnsRemoved, this, &P::OnSourceColumnsChanged);
     connect(pModel, &M::dataChanged, this, &P::OnSourceDataChanged);
     if (auto *pLibraryModel = qobject_cast<StandardItemModel *>(pModel))
         connect(pLibraryModel, &StandardItemModel::SignalRemoveKeyRole, this, &P::OnSourceRemoveKeyRole);
@@ -87,6 +103,22 @@ void CombinationModelPrivate::CopyAgain(int iSource)
 int CombinationModelPrivate::senderSource() const
 {
     return IndexOfSource(sender());
+}
+
+QStandardItem *CombinationModelPrivate::copyItem(const QModelIndex &sourceIndex) const
+{
+    const QModelIndex copy = q->MapFromSource(sourceIndex);
+    return copy.isValid() ? q->itemFromIndex(copy) : nullptr;
+}
+
+void CombinationModelPrivate::copyCellAgain(const QModelIndex &sourceIndex)
+{
+    const QModelIndex copyRow = q->MapFromSource(sourceIndex.siblingAtColumn(0));
+    if (!copyRow.isValid())
+        return;
+    QStandardItem *pParent =
+        copyRow.parent().isValid() ? q->itemFromIndex(copyRow.parent()) : q->invisibleRootItem();
+    pParent->setChild(copyRow.row(), sourceIndex.column(), detail::cloneSubtree(sourceItem(sourceIndex)));
 }
 
 bool CombinationModelPrivate::copyParent(int iSource, const QModelIndex &sourceParent, QModelIndex &copy,
@@ -135,11 +167,43 @@ void CombinationModelPrivate::OnSourceRowsAboutToBeRemoved(const QModelIndex &mi
     m_sourceRemoving.clear();
 }
 
+void CombinationModelPrivate::OnSourceColumnsChanged(const QModelIndex &miParent)
+{
+    const int iSource = senderSource();
+    if (iSource < 0)
+        return;
+    // The copies of a source's top-level rows stand among other sources' rows: they are all copied again.
+    if (!miParent.isValid()) {
+        CopyAgain(iSource);
+        return;
+    }
+    QStandardItem *pCopy = copyItem(miParent);
+    const QStandardItem *pSourceParent = sourceItem(miParent);
+    if (!pCopy || !pSourceParent)
+        return;
+    // A parent gets its columns as its first row comes: nothing has moved yet.
+    if (pSourceParent->rowCount() == 0 && pCopy->rowCount() == 0)
+        pCopy->setColumnCount(pSourceParent->columnCount());
+    else
+        copyCellAgain(miParent);
+}
+
 void CombinationModelPrivate::OnSourceDataChanged(const QModelIndex &miTopLeft, const QModelIndex &)
 {
     const int iSource = senderSource();
     if (iSource < 0 || !miTopLeft.isValid())
         return;
+    QStandardItemModel *pSource = m_vecSources[iSource].pModel;
+    // A cell that was set over another, or emptied, takes its old subtree with it and may bring its own.
+    bool bReplaced = !sourceItem(miTopLeft);
+    if (m_pReplacedIn == pSource) {
+        m_pReplacedIn = nullptr;
+        bReplaced = true;
+    }
+    if (bReplaced) {
+        copyCellAgain(miTopLeft);
+        return;
+    }
     QModelIndex copy = q->MapFromSource(miTopLeft);
     QModelIndex parentCopy;
     int iOffset = 0;
@@ -152,7 +216,6 @@ void CombinationModelPrivate::OnSourceDataChanged(const QModelIndex &miTopLeft, 
     }
     if (!copy.isValid())
         return;
-    QStandardItemModel *pSource = m_vecSources[iSource].pModel;
     const QMap<int, QVariant> roles = pSource->itemData(miTopLeft);
     for (auto it = roles.cbegin(); it != roles.cend(); ++it)
         q->setData(copy, it.value(), it.key());
@@ -179,13 +242,28 @@ void CombinationModelPrivate::OnSourceReset()
         CopyAgain(iSource);
 }
 
-void CombinationModelPrivate::OnSourceLayoutChanged(const QList<QPersistentModelIndex> &,
+void CombinationModelPrivate::OnSourceLayoutChanged(const QList<QPersistentModelIndex> &parents,
                                                     QAbstractItemModel::LayoutChangeHint hint)
 {
-    // A sort renumbers the rows; other layout changes (setItem sends one) keep them.
     const int iSource = senderSource();
-    if (iSource >= 0 && hint == QAbstractItemModel::VerticalSortHint)
+    if (iSource < 0)
+        return;
+    // Any other layout change of a standard model sets an item over another; the data change that follows
+    // names the cell.
+    if (hint != QAbstractItemModel::VerticalSortHint) {
+        m_pReplacedIn = m_vecSources[iSource].pModel;
+        return;
+    }
+    // A sort renumbers the rows below the parents it names, the top level when it names none.
+    const bool bTopLevel = parents.isEmpty() || std::any_of(parents.begin(), parents.end(), [](const auto &parent) {
+                               return !parent.isValid();
+                           });
+    if (bTopLevel) {
         CopyAgain(iSource);
+        return;
+    }
+    for (const QPersistentModelIndex &parent : parents)
+        copyCellAgain(parent);
 }
 
 void CombinationModelPrivate::OnDestroyed(QObject *pObject)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QVector>
 
+class QStandardItem;
 class QStandardItemModel;
 
 namespace vorel {
@@ -54,6 +55,7 @@ public:
     void CopyAgain(int iSource);
 
     void OnSourceRowsInserted(const QModelIndex &miParent, int iFirst, int iLast);
+    void OnSourceColumnsChanged(const QModelIndex &miParent);
     void OnSourceRowsAboutToBeRemoved(const QModelIndex &miParent, int iFirst, int iLast);
     void OnSourceDataChanged(const QModelIndex &miTopLeft, const QModelIndex &miBottomRight);
     void OnSourceRemoveKeyRole(const QModelIndex &miSource, int iRole);
@@ -68,9 +70,15 @@ public:
     PendingRange m_sourceInserting;
     PendingRange m_sourceRemoving;
     PendingRange m_modelRemoving;
+    /// The source whose last layout change replaced a cell: the data change that follows names the cell.
+    const QAbstractItemModel *m_pReplacedIn = nullptr;
 
 private:
     int senderSource() const;
+    /// The copy of a source item, or null where it has none.
+    QStandardItem *copyItem(const QModelIndex &sourceIndex) const;
+    /// Replaces the copy of a source cell with a fresh copy of the cell and its subtree.
+    void copyCellAgain(const QModelIndex &sourceIndex);
     /// Where the copies of rows under a source parent go, and the row offset there; false when the parent has
     /// no copy.
     bool copyParent(int iSource, const QModelIndex &sourceParent, QModelIndex &copy, int &iOffset) const;

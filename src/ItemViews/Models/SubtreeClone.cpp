@@ -3,9 +3,8 @@
 #include <vorel/ItemViews/StandardItem.h>
 
 namespace vorel::detail {
-namespace {
 
-QStandardItem *cloneCell(const QStandardItem *pSource)
+QStandardItem *cloneSubtree(const QStandardItem *pSource)
 {
     if (!pSource)
         return new StandardItem;
@@ -17,14 +16,12 @@ QStandardItem *cloneCell(const QStandardItem *pSource)
     return pCopy;
 }
 
-} // namespace
-
 QList<QStandardItem *> cloneRow(const QStandardItem &parent, int iRow, int iColumns)
 {
     QList<QStandardItem *> row;
     row.reserve(iColumns);
     for (int iColumn = 0; iColumn < iColumns; ++iColumn)
-        row << cloneCell(parent.child(iRow, iColumn));
+        row << cloneSubtree(parent.child(iRow, iColumn));
     return row;
 }
 

@@ -6,9 +6,12 @@ class QStandardItem;
 
 namespace vorel::detail {
 
+/// Clones an item with its whole subtree, the clones of its children in every column below the clone. A missing
+/// item gives a new empty StandardItem.
+QStandardItem *cloneSubtree(const QStandardItem *pSource);
+
 /// Clones row `iRow` of the children of `parent` with its whole subtree, ready to be inserted elsewhere in one
-/// step: one item per column up to `iColumns`, a new empty StandardItem where the source cell has none, and
-/// below every clone the clones of that cell's own children.
+/// step: one item per column up to `iColumns`, each made by cloneSubtree.
 QList<QStandardItem *> cloneRow(const QStandardItem &parent, int iRow, int iColumns);
 
 } // namespace vorel::detail
