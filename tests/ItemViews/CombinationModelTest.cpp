@@ -242,8 +242,19 @@ void CombinationModelTest::copiesReplacedItemsWithTheirSubtrees()
     pCamera->appendRow(new QStandardItem("stream"));
     pSite->setChild(0, 0, pCamera);
     QCOMPARE(treeText(copies), "site1 site3[cam5[stream] cam4]");
+    // A view's selection below the copy that goes names no deleted item afterwards.
+    QTreeView view;
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setModel(&copies);
+    view.expandAll();
+    const QModelIndex stream = copies.MapFromSource(sites->indexFromItem(pCamera->child(0)));
+    view.selectionModel()->select(stream, QItemSelectionModel::Select);
+    view.setCurrentIndex(stream);
     pSite->setChild(0, 0, nullptr);
     QCOMPARE(treeText(copies), "site1 site3[ cam4]");
+    QVERIFY(!view.selectionModel()->hasSelection());
+    pSite->insertRow(0, new QStandardItem("cam6"));
+    QCOMPARE(treeText(copies), "site1 site3[cam6  cam4]");
 }
 
 void CombinationModelTest::copiesColumnChangesAndSortsBelowTheTopLevel()

@@ -105,6 +105,7 @@ private slots:
     void followsLayoutChangesOfAFilterOverASubModel();
     void keepsSelectionBeyondTheSubModelsColumns();
     void countsRowsMappedDuringARemoval();
+    void forgetsRecordsMadeWhileRowsCome();
 };
 
 void CombinationProxyTest::joinsSubModelsBelowTheTopRow_data()
@@ -472,6 +473,27 @@ void CombinationProxyTest::countsRowsMappedDuringARemoval()
     QCOMPARE(strMapped, "c0");
     QCOMPARE(treeText(proxy), "a0[c0 c2] a1");
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void CombinationProxyTest::forgetsRecordsMadeWhileRowsCome()
+{
+    // The filter hears the sub-model first, and the tester reads all of the proxy when the filter changes: it
+    // reads the sub-model after its insertion and before the proxy has heard of it.
+    auto model = makeModel("a0 a1[a10]");
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(model.get());
+    vorel::Combination_Model proxy;
+    proxy.SetColumnCount(1);
+    QVERIFY(proxy.AddModel(model.get()));
+    QVERIFY(proxy.AddModel(&filter));
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    auto *pSite = new QStandardItem("s");
+    pSite->appendRow(new QStandardItem("s0"));
+    pSite->child(0)->appendRow(new QStandardItem("s00"));
+    model->insertRow(1, pSite);
+    const std::vector<const QAbstractItemModel *> joined{model.get(), &filter};
+    QCOMPARE(treeText(proxy), jointext::joinedText(joined));
 }
 
 HALVEX_TEST_MAIN(CombinationProxyTest)

@@ -20,7 +20,7 @@ inline QString treeText(const QAbstractItemModel &model, const QModelIndex &pare
             cells << model.index(iRow, iColumn, parent).data().toString();
         QString strRow = cells.join('|');
         const QModelIndex first = model.index(iRow, 0, parent);
-        if (model.hasChildren(first))
+        if (first.isValid() && model.hasChildren(first))
             strRow += '[' + treeText(model, first, iColumns) + ']';
         rows << strRow;
     }

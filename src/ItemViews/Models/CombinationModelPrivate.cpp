@@ -118,6 +118,10 @@ void CombinationModelPrivate::copyCellAgain(const QModelIndex &sourceIndex)
         return;
     QStandardItem *pParent =
         copyRow.parent().isValid() ? q->itemFromIndex(copyRow.parent()) : q->invisibleRootItem();
+    // Setting an item over one with children would leave views' persistent indexes below it naming deleted
+    // items: the old children leave first, as rows removed.
+    if (QStandardItem *pOld = pParent->child(copyRow.row(), sourceIndex.column()); pOld && pOld->rowCount() > 0)
+        pOld->removeRows(0, pOld->rowCount());
     pParent->setChild(copyRow.row(), sourceIndex.column(), detail::cloneSubtree(sourceItem(sourceIndex)));
 }
 

@@ -49,25 +49,46 @@ void Combination_ModelPrivate::beginRelayout(QAbstractItemModel *pModel)
     }
     const bool bFirst = m_vecOpenRelayouts.empty();
     m_vecOpenRelayouts.push_back({pModel, 1});
-    if (bFirst)
-        emit q->layoutAboutToBeChanged();
+    if (!bFirst)
+        return;
+    emit q->layoutAboutToBeChanged();
     // After the signal, so that the persistent indexes that views make now are kept as well.
-    saveRelayoutPlaces(pModel);
+    saveRelayoutPlaces();
 }
 
-void Combination_ModelPrivate::saveRelayoutPlaces(const QAbstractItemModel *pModel)
+void Combination_ModelPrivate::saveRelayoutPlaces()
 {
+    // Every sub-model's: the rows of those that follow move when a sub-model's row count changes.
     const QModelIndexList persistent = q->persistentIndexList();
     for (const QModelIndex &index : persistent) {
         const MappingParam *pMapping = MappingOf(index);
-        if (!pMapping || pMapping->m_pModel != pModel || pMapping->m_iColumnCount == 0)
+        if (!pMapping || !pMapping->m_pModel || pMapping->m_iColumnCount == 0)
             continue;
         // A proxy column beyond the sub-model's own stays where it is, beside the row's first cell.
         const bool bOwnColumn = index.column() < pMapping->m_iColumnCount;
+        SavedPlace place{{}, bOwnColumn ? -1 : index.column()};
+        for (QModelIndex source = SourceIndex(pMapping, index.row(), bOwnColumn ? index.column() : 0);
+             source.isValid(); source = source.parent())
+            place.path.emplace_back(source);
+        std::reverse(place.path.begin(), place.path.end());
         m_listRelayoutFrom << index;
-        m_vecRelayoutPlaces.push_back({SourceIndex(pMapping, index.row(), bOwnColumn ? index.column() : 0),
-                                       bOwnColumn ? -1 : index.column()});
+        m_vecRelayoutPlaces.push_back(std::move(place));
     }
+}
+
+QModelIndex Combination_ModelPrivate::sourceOf(const SavedPlace &place) const
+{
+    if (place.path.empty() || place.path.front().model() == m_pRemovingModel)
+        return {};
+    // Each step is compared with the index its parent gives now, never asked anything itself.
+    QModelIndex source;
+    for (const QPersistentModelIndex &step : place.path) {
+        const QModelIndex now = step.isValid() ? step.model()->index(step.row(), step.column(), source) : QModelIndex();
+        if (!now.isValid() || step != now)
+            return {};
+        source = now;
+    }
+    return source;
 }
 
 void Combination_ModelPrivate::endRelayout(QAbstractItemModel *pModel)
@@ -98,9 +119,8 @@ void Combination_ModelPrivate::finishRelayout()
     QModelIndexList to;
     to.reserve(int(m_vecRelayoutPlaces.size()));
     for (const SavedPlace &place : m_vecRelayoutPlaces) {
-        QModelIndex proxy;
-        if (place.source.isValid() && place.source.model() != m_pRemovingModel)
-            proxy = SourceToProxy(place.source);
+        const QModelIndex source = sourceOf(place);
+        QModelIndex proxy = source.isValid() ? SourceToProxy(source) : QModelIndex();
         if (proxy.isValid() && place.iColumn >= 0)
             proxy = place.iColumn < iColumns ? q->createIndex(proxy.row(), place.iColumn, proxy.internalPointer())
                                              : QModelIndex();
@@ -134,6 +154,25 @@ void Combination_ModelPrivate::dropRelayoutOf(const QAbstractItemModel *pModel)
         finishRelayout();
 }
 
+void Combination_ModelPrivate::dropRecords(MappingList records)
+{
+    if (records.empty())
+        return;
+    for (const auto &pRecord : records)
+        detach(*pRecord);
+    // An open layout change maps or drops the indexes that name them when it ends.
+    if (isRelayouting()) {
+        std::move(records.begin(), records.end(), std::back_inserter(m_vecDetached));
+        return;
+    }
+    const QModelIndexList persistent = q->persistentIndexList();
+    for (const QModelIndex &index : persistent) {
+        const MappingParam *pMapping = MappingOf(index);
+        if (pMapping && !pMapping->m_pModel)
+            q->changePersistentIndex(index, {});
+    }
+}
+
 void Combination_ModelPrivate::OnSourceColumnsAboutToBeInserted(QAbstractItemModel *pModel, const QModelIndex &parent,
                                                                 int iStart, int)
 {
@@ -161,12 +200,13 @@ void Combination_ModelPrivate::OnSourceColumnsRemoved(QAbstractItemModel *pModel
 void Combination_ModelPrivate::beginColumnChange(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
                                                  bool bCreate)
 {
-    // Records of parents in the columns that move would name the wrong cells afterwards, or deleted ones: they
-    // are given up in a layout change that begins while the items still stand where the records say.
+    // Cells of the parent move to other columns, or go: a layout change that begins while the items still stand
+    // where the records say lets persistent indexes follow their cells, and gives up records of parents in the
+    // columns that move, which would name the wrong cells afterwards, or deleted ones.
     if (!isJoined(pModel))
         return;
     const MappingParam *pMapping = FindMapping(parent, pModel, bCreate);
-    const bool bRelayout = pMapping && hasChildrenFrom(*pMapping, iStart);
+    const bool bRelayout = pMapping && (pMapping->m_iRowCount > 0 || hasChildrenFrom(*pMapping, iStart));
     m_vecColumnChanges.emplace_back(pModel, bRelayout);
     if (bRelayout)
         beginRelayout(pModel);

@@ -129,6 +129,7 @@ Combination_ModelPrivate::FindMapping(const QModelIndex &sourceParent, const QAb
         pChild->m_miSourceParent = *it;
         pChild->m_iRowCount = pModel->rowCount(*it);
         pChild->m_iColumnCount = pModel->columnCount(*it);
+        pChild->m_uMade = ++m_uRecordsMade;
         pMapping = children.insert(pos, std::move(pChild))->get();
     }
     return pMapping;
@@ -318,6 +319,7 @@ void Combination_ModelPrivate::OnClearMapping()
     m_listRelayoutFrom.clear();
     m_vecRelayoutPlaces.clear();
     m_vecDetached.clear();
+    m_vecInsertions.clear();
 }
 
 void Combination_ModelPrivate::connectModel(QAbstractItemModel *pModel)

@@ -54,6 +54,7 @@ public:
         int m_iRowOffset = 0;         ///< proxy row of the first row; 0 below the top level
         int m_iGapFirst = -1;
         int m_iGapCount = 0;
+        quint64 m_uMade = 0; ///< when the record was made, counted in records
         std::vector<std::unique_ptr<MappingParam>> m_vecMappedChildren; ///< by source row, then column
     };
     using MappingList = std::vector<std::unique_ptr<MappingParam>>;
@@ -142,8 +143,9 @@ private:
     bool isJoined(const QAbstractItemModel *pModel) const;
 
     // A layout change of the proxy spans the layout changes of its sub-models, nested ones included: a filter
-    // over a sub-model changes its layout inside the sub-model's. Each sub-model's records are made again when
-    // its own change ends; the persistent indexes move when the last one ends.
+    // over a sub-model changes its layout inside the sub-model's. The persistent indexes are saved through the
+    // sub-models when the first begins; each sub-model's records are made again when its own change ends, and
+    // the persistent indexes move when the last one ends.
     struct OpenRelayout
     {
         const QAbstractItemModel *pModel = nullptr;
@@ -152,12 +154,16 @@ private:
     /// A persistent index of the proxy, saved through its sub-model while the sub-model changes its layout.
     struct SavedPlace
     {
-        QPersistentModelIndex source; ///< the cell, or the row's first cell where the sub-model has no column
-        int iColumn = -1;             ///< the proxy column to keep, or -1 to follow the source cell
+        /// The source cell, or the row's first cell where the sub-model has no such column, with its ancestors
+        /// from the top level down: a standard model that sets an item over another leaves the persistent
+        /// indexes below the old one naming deleted items, and only a walk from the top tells.
+        std::vector<QPersistentModelIndex> path;
+        int iColumn = -1; ///< the proxy column to keep, or -1 to follow the source cell
     };
+    QModelIndex sourceOf(const SavedPlace &place) const;
     void beginRelayout(QAbstractItemModel *pModel);
     void endRelayout(QAbstractItemModel *pModel);
-    void saveRelayoutPlaces(const QAbstractItemModel *pModel);
+    void saveRelayoutPlaces();
     void finishRelayout();
     /// A sub-model that leaves while its layout changes never ends the change.
     void dropRelayoutOf(const QAbstractItemModel *pModel);
@@ -178,6 +184,20 @@ private:
     MappingList m_vecDetached;
     /// Column changes announced and not yet done, with whether each began a layout change.
     std::vector<std::pair<const QAbstractItemModel *, bool>> m_vecColumnChanges;
+
+    // Between a sub-model's insertion and its rowsInserted, another model that hears first (a filter over it)
+    // may make the proxy read it: records made then may count the new rows already, and are given up.
+    struct PendingInsertion
+    {
+        const QAbstractItemModel *pModel = nullptr;
+        QModelIndex parent;
+        quint64 uMadeBefore = 0;
+    };
+    quint64 m_uRecordsMade = 0;
+    std::vector<PendingInsertion> m_vecInsertions;
+    quint64 takeInsertion(const QAbstractItemModel *pModel, const QModelIndex &parent);
+    /// Gives up records that the tree no longer holds; persistent indexes that name them become invalid.
+    void dropRecords(MappingList records);
 };
 
 } // namespace vorel

@@ -7,6 +7,29 @@
 #include <algorithm>
 
 namespace vorel {
+namespace {
+
+using MappingParam = Combination_ModelPrivate::MappingParam;
+
+// The records below the rows from `iFromRow` on that were made after `uMadeBefore`, at any depth.
+void takeMadeSince(MappingParam &mapping, int iFromRow, quint64 uMadeBefore, Combination_ModelPrivate::MappingList &taken)
+{
+    auto &children = mapping.m_vecMappedChildren;
+    for (auto it = children.begin(); it != children.end();) {
+        MappingParam &child = **it;
+        if (child.m_iSourceRow < iFromRow) {
+            ++it;
+        } else if (child.m_uMade > uMadeBefore) {
+            taken.push_back(std::move(*it));
+            it = children.erase(it);
+        } else {
+            takeMadeSince(child, 0, uMadeBefore, taken);
+            ++it;
+        }
+    }
+}
+
+} // namespace
 
 void Combination_ModelPrivate::OnSourceDataChanged(QAbstractItemModel *pModel, const QModelIndex &topLeft,
                                                    const QModelIndex &bottomRight)
@@ -81,17 +104,38 @@ void Combination_ModelPrivate::OnSourceRowsAboutToBeInserted(QAbstractItemModel 
                                                              int)
 {
     // The parent needs a record now, holding the old count, so that the insertion can be announced.
-    if (isJoined(pModel))
-        FindMapping(parent, pModel, true);
+    if (!isJoined(pModel))
+        return;
+    FindMapping(parent, pModel, true);
+    m_vecInsertions.push_back({pModel, parent, m_uRecordsMade});
+}
+
+quint64 Combination_ModelPrivate::takeInsertion(const QAbstractItemModel *pModel, const QModelIndex &parent)
+{
+    const auto pending = std::find_if(m_vecInsertions.rbegin(), m_vecInsertions.rend(),
+                                      [pModel, &parent](const PendingInsertion &insertion) {
+                                          return insertion.pModel == pModel && insertion.parent == parent;
+                                      });
+    if (pending == m_vecInsertions.rend())
+        return m_uRecordsMade;
+    const quint64 uMadeBefore = pending->uMadeBefore;
+    m_vecInsertions.erase(std::next(pending).base());
+    return uMadeBefore;
 }
 
 void Combination_ModelPrivate::OnSourceRowsInserted(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart,
                                                     int iEnd)
 {
+    const quint64 uMadeBefore = takeInsertion(pModel, parent);
     if (!isJoined(pModel) || iStart < 0 || iEnd < iStart)
         return;
     const int iCount = iEnd - iStart + 1;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
+    if (pMapping) {
+        MappingList dropped;
+        takeMadeSince(*pMapping, iStart, uMadeBefore, dropped);
+        dropRecords(std::move(dropped));
+    }
     if (!pMapping) {
         pMapping = FindMapping(parent, pModel, true); // counts the new rows already
         if (!pMapping)
