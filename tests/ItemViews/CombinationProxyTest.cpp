@@ -467,8 +467,9 @@ void CombinationProxyTest::countsRowsMappedDuringARemoval()
     QVERIFY(proxy.AddModel(a.get()));
     // The host's slot runs after the proxy's: the parent gets its record while its rows are leaving.
     QString strMapped;
-    connect(a.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [&](const QModelIndex &parent) { strMapped = proxy.MapFromSource(a->index(0, 0, parent)).data().toString(); });
+    connect(a.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [&](const QModelIndex &parent) {
+        strMapped = proxy.MapFromSource(a->index(0, 0, parent)).data().toString();
+    });
     a->removeRow(1, a->index(0, 0));
     QCOMPARE(strMapped, "c0");
     QCOMPARE(treeText(proxy), "a0[c0 c2] a1");

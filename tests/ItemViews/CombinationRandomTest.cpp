@@ -371,14 +371,15 @@ void CombinationRandomTest::randomChangesKeepTheJoin()
             strStep = QString("filter by '%1'").arg(szPattern);
             filter.setFilterRegularExpression(QRegularExpression(szPattern));
             if (random.chance(30))
-                filter.sort(random.below(kColumns + 1) - 1, random.chance(50) ? Qt::AscendingOrder : Qt::DescendingOrder);
+                filter.sort(random.below(kColumns + 1) - 1,
+                            random.chance(50) ? Qt::AscendingOrder : Qt::DescendingOrder);
         } else if (iWhat < 78) {
-            const int iRows = mover.rowCount();
-            const int iFrom = random.below(iRows);
-            const int iCount = 1 + random.below(std::max(1, std::min(2, iRows - iFrom)));
-            const int iTo = random.below(iRows + 1);
+            const int iMoverRows = mover.rowCount();
+            const int iFrom = random.below(iMoverRows);
+            const int iCount = 1 + random.below(std::max(1, std::min(2, iMoverRows - iFrom)));
+            const int iTo = random.below(iMoverRows + 1);
             strStep = QString("move %1 rows from %2 to %3").arg(iCount).arg(iFrom).arg(iTo);
-            if (iRows == 0 || random.chance(25)) {
+            if (iMoverRows == 0 || random.chance(25)) {
                 mover.insertRows(iTo, 1);
                 mover.setData(mover.index(iTo), random.name());
             } else if (!mover.moveRows({}, iFrom, iCount, {}, iTo) && random.chance(30)) {
@@ -415,12 +416,11 @@ void CombinationRandomTest::randomChangesKeepTheJoin()
             for (const Remembered &cell : remembered[iWatched]) {
                 if (!cell.source.isValid())
                     continue;
-                const QModelIndex now =
-                    whereNow(cell, *watchedProxy.view.model(), joined, joinedParents[iWatched]);
                 if (std::find(joined.begin(), joined.end(), cell.source.model()) == joined.end())
                     continue;
-                const bool bKept = now.isValid()
-                                   && (cell.bCurrent ? selection.currentIndex() == now : selection.isSelected(now));
+                const QModelIndex now = whereNow(cell, *watchedProxy.view.model(), joined, joinedParents[iWatched]);
+                const bool bKept =
+                    now.isValid() && (cell.bCurrent ? selection.currentIndex() == now : selection.isSelected(now));
                 if (!bKept)
                     qInfo("%s lost the %s cell %d,%d '%s' of a %s in proxy %d, now at %d,%d '%s'", qPrintable(strWhere),
                           cell.bCurrent ? "current" : "selected", cell.source.row(), cell.source.column(),

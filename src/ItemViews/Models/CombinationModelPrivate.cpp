@@ -116,8 +116,7 @@ void CombinationModelPrivate::copyCellAgain(const QModelIndex &sourceIndex)
     const QModelIndex copyRow = q->MapFromSource(sourceIndex.siblingAtColumn(0));
     if (!copyRow.isValid())
         return;
-    QStandardItem *pParent =
-        copyRow.parent().isValid() ? q->itemFromIndex(copyRow.parent()) : q->invisibleRootItem();
+    QStandardItem *pParent = copyRow.parent().isValid() ? q->itemFromIndex(copyRow.parent()) : q->invisibleRootItem();
     // Setting an item over one with children would leave views' persistent indexes below it naming deleted
     // items: the old children leave first, as rows removed.
     if (QStandardItem *pOld = pParent->child(copyRow.row(), sourceIndex.column()); pOld && pOld->rowCount() > 0)

@@ -67,8 +67,8 @@ void Combination_ModelPrivate::saveRelayoutPlaces()
         // A proxy column beyond the sub-model's own stays where it is, beside the row's first cell.
         const bool bOwnColumn = index.column() < pMapping->m_iColumnCount;
         SavedPlace place{{}, bOwnColumn ? -1 : index.column()};
-        for (QModelIndex source = SourceIndex(pMapping, index.row(), bOwnColumn ? index.column() : 0);
-             source.isValid(); source = source.parent())
+        for (QModelIndex source = SourceIndex(pMapping, index.row(), bOwnColumn ? index.column() : 0); source.isValid();
+             source = source.parent())
             place.path.emplace_back(source);
         std::reverse(place.path.begin(), place.path.end());
         m_listRelayoutFrom << index;

@@ -12,7 +12,8 @@ namespace {
 using MappingParam = Combination_ModelPrivate::MappingParam;
 
 // The records below the rows from `iFromRow` on that were made after `uMadeBefore`, at any depth.
-void takeMadeSince(MappingParam &mapping, int iFromRow, quint64 uMadeBefore, Combination_ModelPrivate::MappingList &taken)
+void takeMadeSince(MappingParam &mapping, int iFromRow, quint64 uMadeBefore,
+                   Combination_ModelPrivate::MappingList &taken)
 {
     auto &children = mapping.m_vecMappedChildren;
     for (auto it = children.begin(); it != children.end();) {
