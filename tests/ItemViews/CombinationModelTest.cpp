@@ -60,6 +60,7 @@ private slots:
     void copiesSortedAndClearedSourcesAgain();
     void copiesReplacedItemsWithTheirSubtrees();
     void copiesColumnChangesAndSortsBelowTheTopLevel();
+    void replacedCopyLeavesNoIndexOnItsEmptyCells();
 };
 
 void CombinationModelTest::placesCopiesInSourceOrder()
@@ -273,6 +274,31 @@ void CombinationModelTest::copiesColumnChangesAndSortsBelowTheTopLevel()
     // The children belong to the item that moved to column 1.
     sites->insertColumn(0);
     QCOMPARE(treeText(copies, {}, 2), "|site1 |site2");
+}
+
+void CombinationModelTest::replacedCopyLeavesNoIndexOnItsEmptyCells()
+{
+    // A standard model forgets persistent indexes of cells without items when it deletes their parent.
+    QStandardItemModel sites;
+    auto *pSite = new QStandardItem("site");
+    pSite->setRowCount(1);
+    pSite->setColumnCount(2);
+    pSite->setChild(0, 1, new QStandardItem("online"));
+    sites.appendRow(pSite);
+    DeviceCopies copies;
+    QVERIFY(copies.AddModel(&sites));
+    QTreeView view;
+    view.setModel(&copies);
+    view.expandAll();
+    const QModelIndex emptyCell = copies.index(0, 0, copies.index(0, 0));
+    QVERIFY(!copies.itemFromIndex(emptyCell.parent())->child(0, 0));
+    view.setCurrentIndex(emptyCell);
+
+    // The current row goes with the old item, and the view makes its parent current.
+    sites.setItem(0, 0, new QStandardItem("gate"));
+    QCOMPARE(view.currentIndex().data().toString(), "gate");
+    sites.appendRow(new QStandardItem("lobby"));
+    QCOMPARE(treeText(copies), "gate lobby");
 }
 
 HALVEX_TEST_MAIN(CombinationModelTest)
