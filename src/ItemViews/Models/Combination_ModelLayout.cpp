@@ -145,6 +145,10 @@ void Combination_ModelPrivate::dropRelayoutOf(const QAbstractItemModel *pModel)
     m_vecColumnChanges.erase(std::remove_if(m_vecColumnChanges.begin(), m_vecColumnChanges.end(),
                                             [pModel](const auto &change) { return change.first == pModel; }),
                              m_vecColumnChanges.end());
+    m_vecInsertions.erase(
+        std::remove_if(m_vecInsertions.begin(), m_vecInsertions.end(),
+                       [pModel](const PendingInsertion &insertion) { return insertion.pModel == pModel; }),
+        m_vecInsertions.end());
     const auto open = std::find_if(m_vecOpenRelayouts.begin(), m_vecOpenRelayouts.end(),
                                    [pModel](const OpenRelayout &relayout) { return relayout.pModel == pModel; });
     if (open == m_vecOpenRelayouts.end())

@@ -165,7 +165,7 @@ private:
     void endRelayout(QAbstractItemModel *pModel);
     void saveRelayoutPlaces();
     void finishRelayout();
-    /// A sub-model that leaves while its layout changes never ends the change.
+    /// A sub-model that leaves while its layout, its columns or its rows change never ends the change.
     void dropRelayoutOf(const QAbstractItemModel *pModel);
     bool isRelayouting() const { return !m_vecOpenRelayouts.empty(); }
     void beginColumnChange(QAbstractItemModel *pModel, const QModelIndex &parent, int iStart, bool bCreate);

@@ -132,7 +132,7 @@ void Combination_ModelPrivate::OnSourceRowsInserted(QAbstractItemModel *pModel, 
         return;
     const int iCount = iEnd - iStart + 1;
     MappingParam *pMapping = FindMapping(parent, pModel, false);
-    if (pMapping) {
+    if (pMapping && m_uRecordsMade > uMadeBefore) {
         MappingList dropped;
         takeMadeSince(*pMapping, iStart, uMadeBefore, dropped);
         dropRecords(std::move(dropped));
