@@ -306,11 +306,15 @@ private:
         }
     }
 
-    // A level of segments: mostly in time order, short, dense and overlapping, in the level's colour with a
-    // few other brushes; or scattered at random, some reversed and some decades away.
+    // A level of segments: mostly in time order, short, dense and overlapping; or scattered at random, some
+    // reversed and some decades away. Half of the levels hold only opaque solid segments of one height, in
+    // random colours of a small palette, as an operator's day has them; the others mix in translucent and
+    // patterned brushes and odd heights.
     void fillLevel(int row, int level)
     {
-        const QColor usual = QColor::fromHsv(bounded(360), 200, 180);
+        const QColor palette[] = {QColor::fromHsv(bounded(360), 200, 180), QColor::fromHsv(bounded(360), 90, 250),
+                                  QColor::fromHsv(bounded(360), 250, 90)};
+        const bool bPlain = bounded(2) == 0;
         const int count = 20 + bounded(400);
         const int top = 6 + row * 28;
         const bool bScattered = bounded(4) == 0;
@@ -318,7 +322,7 @@ private:
         qint64 end = begin;
         for (int i = 0; i < count; ++i) {
             int bottom = top + 14;
-            if (bounded(30) == 0)
+            if (!bPlain && bounded(30) == 0)
                 bottom = top + bounded(20) - 4;
             if (bScattered) {
                 begin = kMonday - kDay + bounded(3 * kDay);
@@ -329,7 +333,8 @@ private:
                 begin += bounded(bounded(3) ? 120 : 3000);
                 end = std::max(end, begin + bounded(bounded(3) ? 300 : 2400));
             }
-            const QBrush brush = randomBrush(usual);
+            const QColor &colour = palette[bPlain ? bounded(3) : 0];
+            const QBrush brush = bPlain ? QBrush(colour) : randomBrush(colour);
             m_rows[row].first->AddTimeRect(begin, top, end, bottom, brush, level);
             m_rows[row].second->add(begin, top, end, bottom, brush, level);
         }

@@ -1,6 +1,7 @@
 #include "Charts/Layers/TimeRectDrawing.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -38,6 +39,9 @@ FillCanvas::FillCanvas(const QPainter &painter)
     const int type = pDevice ? pDevice->devType() : QInternal::UnknownDevice;
     if (!bPlain || (type != QInternal::Image && type != QInternal::Pixmap && type != QInternal::Widget))
         return;
+    const QPaintEngine *pEngine = painter.paintEngine();
+    bComposes = bMayMerge && pEngine && pEngine->type() == QPaintEngine::Raster && pDevice->depth() == 32
+                && pDevice->devicePixelRatioF() == 1;
     // A ratio below 1 shows more logical rows than the device has pixels; above 1 the pixels are plenty.
     const double dRows = std::ceil(pDevice->height() / std::min(1.0, pDevice->devicePixelRatioF()));
     bKnowsRows = true;

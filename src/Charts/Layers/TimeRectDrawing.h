@@ -27,6 +27,9 @@ struct FillCanvas
     bool ShowsRows(int top, int bottom) const;
 
     bool bMayMerge = false;
+    /// Merging is allowed and the target is a 32-bit raster of one pixel per unit, into which a composed scan
+    /// line can be drawn.
+    bool bComposes = false;
     bool bKnowsRows = false;
     int iFirstRow = 0;
     int iLastRow = 0;

@@ -12,6 +12,7 @@ void TimeRectSeries::AddTimeRect(qint64 begin, int top, qint64 end, int bottom, 
     Level &entry = m_hashRects[level];
     const TimeRectItem item{begin, top, end, bottom, brush, level};
     const int height = bottom - top;
+    entry.bOpaqueSolid = entry.bOpaqueSolid && detail::IsOpaqueSolid(brush);
     if (entry.items.isEmpty()) {
         entry.bAscending = begin <= end;
         entry.iMinHeight = entry.iMaxHeight = height;
@@ -131,6 +132,13 @@ void TimeRectSeries::drawLevel(QPainter &painter, const Level &level, const Axis
     m_iBandBottom = mapTop(head.bottom);
     if (!canvas.ShowsRows(top + std::min(0, level.iMinHeight - 1), top + std::max(0, level.iMaxHeight - 1)))
         return;
+    const ChartAxis &cached = m_axisAtRecalculate;
+    const bool bFast = level.bAscending && !cached.m_bReversed && cached.m_dScale >= 0;
+    if (bFast && canvas.bComposes && level.bOpaqueSolid && level.iMinHeight == level.iMaxHeight
+        && level.iMinHeight > 0) {
+        composeLevel(painter, level, first, window, top);
+        return;
+    }
 
     int run = int(std::partition_point(runs.cbegin(), runs.cend(), [first](const Run &r) { return r.iStart <= first; })
                   - runs.cbegin())
@@ -140,9 +148,7 @@ void TimeRectSeries::drawLevel(QPainter &painter, const Level &level, const Axis
              top, head.bottom - head.top, head.brush, run, runs[run].bMergeable);
 
     // Later items use the pixels of the last recalculation, moved by the pan since then.
-    const ChartAxis &cached = m_axisAtRecalculate;
     const qint64 shift = qint64(XToPixel(head.begin)) - cached.ValueToPixel(head.begin);
-    const bool bFast = level.bAscending && !cached.m_bReversed && cached.m_dScale >= 0;
     for (int i = first + 1; i < items.size(); ++i) {
         while (run + 1 < runs.size() && runs[run + 1].iStart <= i)
             ++run;
@@ -160,6 +166,60 @@ void TimeRectSeries::drawLevel(QPainter &painter, const Level &level, const Axis
             i = mergeTouching(level, i, runEnd, shift, window, out);
         }
     }
+}
+
+// Painting the items in turn leaves in each column the colour of the last item that covers it. With begins and
+// ends ascending, that is the last item beginning at or before the column, if it still reaches the column;
+// otherwise nothing later covers it and the first visible item, which is mapped exactly, may.
+void TimeRectSeries::composeLevel(QPainter &painter, const Level &level, int first, const AxisWindow &window, int top)
+{
+    const QVector<TimeRectItem> &items = level.items;
+    const ChartAxis &cached = m_axisAtRecalculate;
+    const TimeRectItem &head = items[first];
+    const qint64 shift = qint64(XToPixel(head.begin)) - cached.ValueToPixel(head.begin);
+    const auto left = [&](int j) { return cached.ValueToPixel(items[j].begin) + shift; };
+    const auto right = [&](int j) { return cached.ValueToPixel(items[j].end) + shift; };
+    const int iHeadLeft = XToPixel(std::max<double>(head.begin, window.dMin));
+    const int iHeadRight = XToPixel(std::min<double>(head.end, window.dMax));
+    const int iFrom = window.iMinPx;
+    const int iWidth = window.iMaxPx - iFrom + 1;
+    if (iWidth <= 0)
+        return;
+    if (m_imgScanLine.width() < iWidth)
+        m_imgScanLine = QImage(iWidth, 1, QImage::Format_ARGB32_Premultiplied);
+    auto *pLine = reinterpret_cast<QRgb *>(m_imgScanLine.scanLine(0));
+
+    const int count = items.size();
+    int last = first; // the last item at or before the column: a later one beginning there, or the first
+    int stride = 1;
+    for (qint64 column = iFrom; column <= window.iMaxPx;) {
+        const int found = detail::LastWhere(last, count, last + stride,
+                                            [&](int j) { return j == first || left(j) <= column; });
+        stride = std::max(1, found - last);
+        last = found;
+        const qint64 nextLeft = last + 1 < count ? left(last + 1) : std::numeric_limits<qint64>::max();
+        qint64 runEnd = nextLeft - 1;
+        QRgb colour = 0;
+        qint64 reach = 0;
+        if (last > first && (reach = right(last)) >= column) {
+            colour = items[last].brush.color().rgba();
+            runEnd = std::min(runEnd, reach);
+        } else if (column >= iHeadLeft && column <= iHeadRight) {
+            colour = head.brush.color().rgba();
+            runEnd = std::min<qint64>(runEnd, iHeadRight);
+        } else if (column < iHeadLeft) {
+            runEnd = std::min<qint64>(runEnd, iHeadLeft - 1);
+        }
+        runEnd = std::min<qint64>(runEnd, window.iMaxPx);
+        std::fill(pLine + (column - iFrom), pLine + (runEnd - iFrom) + 1, colour);
+        column = runEnd + 1;
+    }
+
+    // A stretched copy of one row, never smoothed: every row of the band gets the scan line's pixels.
+    const bool bSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(iFrom, top, iWidth, level.iMinHeight), m_imgScanLine, QRect(0, 0, iWidth, 1));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, bSmooth);
 }
 
 // Item i, held in out, starts a chain in time order within its run: every later item of the run that begins

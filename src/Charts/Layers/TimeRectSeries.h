@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QVector>
@@ -27,11 +28,14 @@ class SpanPainter;
 /// Cost: adding is O(1). Recalculate() only notes the horizontal axis as it stands; pixels are derived from
 /// that note when drawn, shifted by the pan since. While a level's rectangles are added in time order
 /// (begins and ends ascending), a draw finds its first visible rectangle by binary search, stops past the
-/// window, and joins touching rectangles of one opaque solid colour and height into one fill, jumping over
-/// the rectangles that a fill already covers: a full day of short segments costs about one search per
-/// column of pixels rather than a fill per segment. Translucent and patterned brushes are filled one by one,
-/// and so is everything when the painter is translucent or not aligned to pixels. Rows lying outside the
-/// painter's device are not filled, but still record their band.
+/// window. A level of opaque solid rectangles of one height, drawn onto a 32-bit raster target, is composed
+/// column by column: each column takes the colour of the last rectangle that covers it, found by a search
+/// that steps through sparse rectangles and gallops through dense ones, and the scan line is stretched over
+/// the band in one draw, so that a full day of short segments costs about the columns of the plot rather than
+/// a fill per segment. Other levels join touching rectangles of one opaque solid colour and height into one
+/// fill; translucent and patterned brushes are filled one by one, and so is everything when the painter is
+/// translucent or not aligned to pixels. Rows lying outside the painter's device are not filled, but still
+/// record their band.
 class TimeRectSeries : public ChartSeries
 {
 public:
@@ -94,11 +98,14 @@ private:
         QVector<Run> runs;
         /// Every item has begin <= end, and begins and ends never decrease: the fast draw applies.
         bool bAscending = true;
+        /// Every brush is solid and opaque.
+        bool bOpaqueSolid = true;
         int iMinHeight = 0;
         int iMaxHeight = 0;
     };
     void drawLevel(QPainter &painter, const Level &level, const AxisWindow &window, const detail::FillCanvas &canvas);
     int firstVisible(const Level &level, const AxisWindow &window) const;
+    void composeLevel(QPainter &painter, const Level &level, int first, const AxisWindow &window, int top);
     int mergeTouching(const Level &level, int i, int runEnd, qint64 shift, const AxisWindow &window,
                       detail::SpanPainter &out) const;
     int mapTop(int value) const;
@@ -109,6 +116,8 @@ private:
     QList<int> m_listShowLevels{-1};
     /// The horizontal axis at the last Recalculate(): the scale from which cached pixels are derived.
     ChartAxis m_axisAtRecalculate;
+    /// The colours of one composed band, reused from draw to draw.
+    QImage m_imgScanLine;
 };
 
 } // namespace vorel
