@@ -2,14 +2,24 @@
 
 #include "Charts/Engine/AxisPanel.h"
 #include "Charts/Engine/ChartStyleOption.h"
+#include "Charts/Layers/AxisSeries.h"
+#include "Charts/Layers/BackGroundSeries.h"
+#include "Charts/Layers/LineSeries.h"
+#include "Charts/Layers/MouseTextSeries.h"
+#include "Charts/Layers/RectSeries.h"
 #include "Charts/Layers/SelectRectSeries.h"
 #include "Charts/Layers/TagSeries.h"
 #include "Charts/Layers/TimeRectSeries.h"
+#include "Charts/Views/MultiChartView.h"
+
+#include <vorel/Common/TextHelpers.h>
 
 #include <QImage>
 #include <QMap>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTime>
 
 #include <algorithm>
 
@@ -132,6 +142,19 @@ struct Chart
         return image;
     }
 
+    // As a chart view renders: onto a transparent picture, with the view's pen, background and font.
+    QImage paintAsView(const QWidget &view)
+    {
+        QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(QPen(view.palette().brush(view.foregroundRole()), 1));
+        painter.setBackground(view.palette().brush(view.backgroundRole()));
+        painter.setFont(view.font());
+        panel.Paint(&painter, &option);
+        return image;
+    }
+
     template <typename Series>
     Series *add()
     {
@@ -175,36 +198,93 @@ QString runsOf(const QImage &image, int y, const QColor &colour)
     return runs.join(' ');
 }
 
-// The same random rows in the fast layer and in the plain one, changed and painted step by step.
+// The layers of a multi-channel time line over rows of one kind: the background with a name per row, the rows,
+// the selection, two play lines, the top band, the time scale and the mouse time.
+template <typename Row>
+struct Stack
+{
+    explicit Stack(vorel::AxisPanel &panel)
+    {
+        background = new vorel::BackGroundSeries;
+        panel.AddSeries(background);
+        for (int row = 0; row < kStackRows; ++row) {
+            background->AddPoint(0, kChartTop + row * kRowHeight);
+            rows.append(new Row);
+            rows.last()->m_bValueMapped = true;
+            panel.AddSeries(rows.last());
+        }
+        background->SetNames({"Main gate", "Yard", "Loading bay"});
+        selection = new vorel::SelectRectSeries;
+        for (int row = 0; row <= kStackRows; ++row)
+            selection->AddPoint(0, kChartTop + row * kRowHeight);
+        panel.AddSeries(selection);
+        lines = new vorel::LineSeries;
+        lines->AddPoint(-1, kChartTop);
+        lines->AddPoint(-1, kChartTop + kRowHeight);
+        panel.AddSeries(lines);
+        auto *pBand = new vorel::RectSeries;
+        pBand->SetBandHeight(kChartTop);
+        panel.AddSeries(pBand);
+        axis = new vorel::AxisSeries(vorel::GetUtcOffsetSeconds());
+        axis->m_iScaleTop = kChartTop - 8;
+        axis->m_iTextTop = kChartTop - 18;
+        axis->Changed();
+        panel.AddSeries(axis);
+        mouseText = new vorel::MouseTextSeries;
+        mouseText->SetTextTop(axis->m_iTextTop);
+        panel.AddSeries(mouseText);
+    }
+
+    static constexpr int kStackRows = 4;
+    static constexpr int kChartTop = 50;
+    static constexpr int kRowHeight = 24;
+
+    vorel::BackGroundSeries *background = nullptr;
+    QVector<Row *> rows;
+    vorel::SelectRectSeries *selection = nullptr;
+    vorel::LineSeries *lines = nullptr;
+    vorel::AxisSeries *axis = nullptr;
+    vorel::MouseTextSeries *mouseText = nullptr;
+};
+
+// Two days on which Berlin's clocks change, and a plain one.
+constexpr qint64 kDays[] = {1711839600, 1729980000, 1717365600}; // 2024-03-31, 2024-10-27, 2024-06-03 local
+
+// The same random rows three times, changed and painted step by step: the fast layers on a bare panel, the plain
+// ones on another, and the fast ones again in a chart view, which keeps a picture beneath its moving parts.
 class TwinCharts
 {
 public:
     explicit TwinCharts(quint32 seed)
         : m_random(seed)
+        , m_day(kDays[seed % 3])
     {
-        for (int row = 0; row < kRows; ++row) {
-            auto *pFast = m_fast.add<TimeRectSeries>();
-            auto *pPlain = m_plain.add<PlainTimeRects>();
-            pFast->m_bValueMapped = pPlain->m_bValueMapped = row > 0;
-            m_rows.append({pFast, pPlain});
+        m_view.m_axisY.m_bReversed = false;
+        m_view.m_axisY.m_bAutoScale = false;
+        m_view.resize(400, 170);
+        m_view.show();
+        layOut();
+        setWindow(m_day, m_day + kDay);
+        setStep(7200);
+        for (int row = 0; row < Stack<TimeRectSeries>::kStackRows; ++row) {
             const int levels = 1 + bounded(4);
             for (int i = 0; i < levels; ++i)
                 fillLevel(row, bounded(9) - 2);
         }
     }
 
-    // One random change of data, levels, window, scroll or plot.
+    // One random change: of data, levels, window, zoom, scroll, size or style, or of the moving parts only.
     QString change()
     {
-        switch (bounded(10)) {
+        switch (bounded(16)) {
         case 0:
             fillLevel(bounded(kRows), bounded(9) - 2);
             return "more segments";
         case 1: {
             const int row = bounded(kRows);
             const int level = bounded(9) - 2;
-            m_rows[row].first->RemoveLevel(level);
-            m_rows[row].second->removeLevel(level);
+            each([&](auto &stack) { stack.rows[row]->RemoveLevel(level); },
+                 [&](auto &stack) { stack.rows[row]->removeLevel(level); });
             return "level removed";
         }
         case 2: {
@@ -214,50 +294,95 @@ public:
                     shown << level;
             }
             const int row = bounded(kRows);
-            m_rows[row].first->SetShowLevels(shown);
-            m_rows[row].second->m_listShow = shown;
+            each([&](auto &stack) { stack.rows[row]->SetShowLevels(shown); },
+                 [&](auto &stack) { stack.rows[row]->m_listShow = shown; });
             return "levels filtered";
         }
         case 3: {
-            const double dWidth = m_fast.panel.m_axisX.m_dMax - m_fast.panel.m_axisX.m_dMin;
-            const double dCentre = m_fast.panel.m_axisX.m_dMin + dWidth / 2;
+            const double dWidth = window().second - window().first;
+            const double dCentre = window().first + dWidth / 2;
             const double dNewWidth = std::clamp(dWidth * (0.2 + 2 * m_random.generateDouble()), 60.0, 3.0 * kDay);
             setWindow(dCentre - dNewWidth / 2, dCentre + dNewWidth / 2);
-            return "zoomed";
+            return "zoomed freely";
         }
         case 4: {
-            const int top = bounded(160) - 40;
-            const int height = 40 + bounded(200);
-            for (Chart *pChart : {&m_fast, &m_plain})
-                pChart->panel.m_axisY.SetRange(top, top + height);
-            return "scrolled";
+            // The spans and tick steps of the zoom levels, about a time of the day.
+            static const std::pair<int, int> levels[] = {{86400, 43200}, {86400, 21600}, {86400, 7200},
+                                                         {43200, 3600},  {21600, 1800},  {7200, 600},
+                                                         {3600, 300},    {720, 60}};
+            const auto [span, step] = levels[bounded(8)];
+            const double dCentre = double(m_day + bounded(kDay));
+            setWindow(dCentre - span / 2.0, dCentre + span / 2.0);
+            setStep(step);
+            return QStringLiteral("zoom level of %1 s").arg(span);
         }
         case 5: {
-            const int left = 5 + bounded(20);
-            const int width = 300 + bounded(80);
-            for (Chart *pChart : {&m_fast, &m_plain})
-                pChart->panel.SetPlotRect(left, 0, width, 120);
-            return "plot resized";
+            const int top = bounded(100) - 30;
+            for (vorel::AxisPanel *pPanel : panels())
+                pPanel->m_axisY.SetRange(top, top + 170);
+            return "scrolled";
         }
-        case 6: {
+        case 6:
+            m_view.resize(340 + bounded(100), 120 + bounded(80));
+            layOut();
+            return "resized";
+        case 7: {
             // Eight seconds a pixel from a whole second: every fourth second of a segment lies on a half pixel.
-            const double dMin = std::round(m_fast.panel.m_axisX.m_dMin);
+            const double dMin = std::round(window().first);
             setWindow(dMin, dMin + 8.0 * m_fast.panel.GetPlotWidth());
             return "snapped to half pixels";
         }
+        case 8:
+            return restyle();
+        case 9:
+        case 10: {
+            const int line = bounded(2);
+            const double dX = bounded(5) == 0 ? -1 : window().first + (window().second - window().first) * m_random.generateDouble();
+            each([&](auto &stack) { stack.lines->SetXValue(line, dX); });
+            return "play line moved";
+        }
+        case 11:
+        case 12: {
+            const double dValue = window().first + (window().second - window().first) * m_random.generateDouble();
+            const QString strText = QTime(0, 0).addSecs(bounded(kDay)).toString("hh:mm:ss");
+            const bool bClear = bounded(5) == 0;
+            each([&](auto &stack) { bClear ? stack.mouseText->Clear() : stack.mouseText->SetText(dValue, strText); });
+            return "mouse moved";
+        }
+        case 13: {
+            const int row = bounded(kRows + 1) - 1;
+            const double a = window().first + (window().second - window().first) * (m_random.generateDouble() * 1.2 - 0.1);
+            const double b = window().first + (window().second - window().first) * m_random.generateDouble();
+            const bool bMore = bounded(2) == 0;
+            each([&](auto &stack) {
+                stack.selection->SetSelectedRow(row);
+                if (!bMore)
+                    stack.selection->Clear();
+                stack.selection->AddSelectedRange(row, a, b);
+            });
+            return "marquee dragged";
+        }
+        case 14: {
+            // A pan and a moving part in one render.
+            const double dShift = std::round((m_random.generateDouble() - 0.5) * 600);
+            setWindow(window().first + dShift, window().second + dShift);
+            each([&](auto &stack) { stack.lines->SetXValue(0, window().first + dShift); });
+            return "panned under a play line";
+        }
         default: {
             // Pans keep the width, in whole or in fractional seconds.
-            const double dWidth = m_fast.panel.m_axisX.m_dMax - m_fast.panel.m_axisX.m_dMin;
+            const double dWidth = window().second - window().first;
             double dShift = (m_random.generateDouble() - 0.5) * dWidth;
             if (bounded(2))
                 dShift = std::round(dShift);
-            setWindow(m_fast.panel.m_axisX.m_dMin + dShift, m_fast.panel.m_axisX.m_dMax + dShift);
+            setWindow(window().first + dShift, window().second + dShift);
             return "panned";
         }
         }
     }
 
-    // Paints both with one of the painter set-ups that forbid or allow merged fills.
+    // Paints the panels with one of the painter set-ups that forbid or allow merged and composed fills, renders
+    // the view as a time line asks it to, and compares all three with the plain drawing.
     QString compare()
     {
         const int setUp = bounded(4);
@@ -271,26 +396,110 @@ public:
             if (setUp == 3)
                 painter.translate(3, -7);
         };
+        m_fast.option = m_plain.option = m_view.StyleOption();
         const QImage fast = m_fast.paint(prepare);
         const QImage plain = m_plain.paint(prepare);
+        m_view.PostRender();
+        QCoreApplication::sendPostedEvents(&m_view);
+        const QImage view = m_view.m_pixChart.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage rendered = m_plain.paintAsView(m_view);
         for (int row = 0; row < kRows; ++row) {
-            const auto [pFast, pPlain] = m_rows.at(row);
-            if (pFast->BandTop() != pPlain->m_iBandTop || pFast->BandBottom() != pPlain->m_iBandBottom)
-                return QStringLiteral("row %1 band %2-%3 instead of %4-%5")
-                    .arg(row)
-                    .arg(pFast->BandTop())
-                    .arg(pFast->BandBottom())
-                    .arg(pPlain->m_iBandTop)
-                    .arg(pPlain->m_iBandBottom);
+            const PlainTimeRects *pPlain = m_plainStack.rows.at(row);
+            for (const TimeRectSeries *pFast : {m_fastStack.rows.at(row), m_viewStack.rows.at(row)}) {
+                if (pFast->BandTop() != pPlain->m_iBandTop || pFast->BandBottom() != pPlain->m_iBandBottom)
+                    return QStringLiteral("row %1 band %2-%3 instead of %4-%5")
+                        .arg(row)
+                        .arg(pFast->BandTop())
+                        .arg(pFast->BandBottom())
+                        .arg(pPlain->m_iBandTop)
+                        .arg(pPlain->m_iBandBottom);
+            }
         }
-        const QString strDiff = firstDifference(fast, plain);
-        return strDiff.isEmpty() ? QString() : QStringLiteral("painter set-up %1, %2").arg(setUp).arg(strDiff);
+        QString strDiff = firstDifference(fast, plain);
+        if (!strDiff.isEmpty())
+            return QStringLiteral("painter set-up %1, %2").arg(setUp).arg(strDiff);
+        strDiff = firstDifference(view, rendered);
+        return strDiff.isEmpty() ? QString() : QStringLiteral("view, %1").arg(strDiff);
     }
 
 private:
-    static constexpr int kRows = 4;
+    static constexpr int kRows = Stack<TimeRectSeries>::kStackRows;
 
     int bounded(int n) { return int(m_random.bounded(quint32(n))); }
+
+    QList<vorel::AxisPanel *> panels() { return {&m_fast.panel, &m_plain.panel, &m_view}; }
+
+    // Applies a change to the fast stacks and to the plain one.
+    template <typename Fast, typename Plain>
+    void each(const Fast &fast, const Plain &plain)
+    {
+        fast(m_fastStack);
+        fast(m_viewStack);
+        plain(m_plainStack);
+    }
+
+    template <typename Any>
+    void each(const Any &any)
+    {
+        each(any, any);
+    }
+
+    std::pair<double, double> window() const { return {m_view.m_axisX.m_dMin, m_view.m_axisX.m_dMax}; }
+
+    // The panels take the view's plot and size.
+    void layOut()
+    {
+        m_view.UpdatePlotRect();
+        const QRect rcPlot = m_view.GetPlotRect();
+        for (Chart *pChart : {&m_fast, &m_plain}) {
+            pChart->m_size = m_view.size();
+            pChart->panel.SetPlotRect(rcPlot.x(), 0, rcPlot.width(), rcPlot.height());
+            pChart->panel.SetViewRect(m_view.rect());
+        }
+    }
+
+    void setWindow(double dMin, double dMax)
+    {
+        for (vorel::AxisPanel *pPanel : panels())
+            pPanel->m_axisX.SetRange(dMin, dMax);
+    }
+
+    void setStep(int step)
+    {
+        each([step](auto &stack) { stack.axis->SetStep(step); });
+    }
+
+    QString restyle()
+    {
+        const QColor colour = QColor::fromHsv(bounded(360), 150 + bounded(100), 100 + bounded(150));
+        switch (bounded(6)) {
+        case 0:
+            m_view.m_colorRightChartBackground = colour;
+            return "band colour";
+        case 1:
+            // Translucent or unset, the view renders onto a transparent picture; opaque, onto an opaque one.
+            m_view.m_colorLeftChartBackground =
+                bounded(3) == 0 ? QColor() : QColor(colour.red(), colour.green(), colour.blue(), 80 + bounded(176));
+            return "view colour";
+        case 2:
+            m_view.m_colorMidLine = colour;
+            return "play line colour";
+        case 3:
+            m_view.m_colorMouseText = colour;
+            m_view.m_colorAxisText = colour.darker();
+            return "text colours";
+        case 4:
+            m_view.m_bOpenSelectRect = !m_view.m_bOpenSelectRect;
+            m_view.m_dSelectRectOpacity = 0.3 + 0.7 * m_random.generateDouble();
+            return "marquee shown or hidden";
+        default: {
+            QFont font = m_view.font();
+            font.setPointSize(7 + bounded(6));
+            m_view.setFont(font);
+            return "font";
+        }
+        }
+    }
 
     QBrush randomBrush(const QColor &usual)
     {
@@ -316,16 +525,16 @@ private:
                                   QColor::fromHsv(bounded(360), 250, 90)};
         const bool bPlain = bounded(2) == 0;
         const int count = 20 + bounded(400);
-        const int top = 6 + row * 28;
+        const int top = Stack<TimeRectSeries>::kChartTop + row * Stack<TimeRectSeries>::kRowHeight + 10;
         const bool bScattered = bounded(4) == 0;
-        qint64 begin = kMonday - kDay / 2 + bounded(kDay);
+        qint64 begin = m_day - kDay / 2 + bounded(kDay);
         qint64 end = begin;
         for (int i = 0; i < count; ++i) {
-            int bottom = top + 14;
+            int bottom = top + Stack<TimeRectSeries>::kRowHeight;
             if (!bPlain && bounded(30) == 0)
-                bottom = top + bounded(20) - 4;
+                bottom = top + bounded(30) - 4;
             if (bScattered) {
-                begin = kMonday - kDay + bounded(3 * kDay);
+                begin = m_day - kDay + bounded(3 * kDay);
                 end = begin + bounded(7200) - 600;
                 if (bounded(40) == 0)
                     begin = bounded(2) ? qint64(1) << 40 : -(qint64(1) << 33);
@@ -335,21 +544,19 @@ private:
             }
             const QColor &colour = palette[bPlain ? bounded(3) : 0];
             const QBrush brush = bPlain ? QBrush(colour) : randomBrush(colour);
-            m_rows[row].first->AddTimeRect(begin, top, end, bottom, brush, level);
-            m_rows[row].second->add(begin, top, end, bottom, brush, level);
+            each([&](auto &stack) { stack.rows[row]->AddTimeRect(begin, top, end, bottom, brush, level); },
+                 [&](auto &stack) { stack.rows[row]->add(begin, top, end, bottom, brush, level); });
         }
     }
 
-    void setWindow(double dMin, double dMax)
-    {
-        for (Chart *pChart : {&m_fast, &m_plain})
-            pChart->panel.m_axisX.SetRange(dMin, dMax);
-    }
-
     QRandomGenerator m_random;
-    Chart m_fast{QSize(400, 120)};
-    Chart m_plain{QSize(400, 120)};
-    QVector<std::pair<TimeRectSeries *, PlainTimeRects *>> m_rows;
+    const qint64 m_day;
+    Chart m_fast{QSize(400, 170)};
+    Chart m_plain{QSize(400, 170)};
+    vorel::MultiChartView m_view;
+    Stack<TimeRectSeries> m_fastStack{m_fast.panel};
+    Stack<PlainTimeRects> m_plainStack{m_plain.panel};
+    Stack<TimeRectSeries> m_viewStack{m_view};
 };
 
 } // namespace
@@ -377,6 +584,9 @@ private slots:
 
 void TimeLayersTest::fastDrawGivesThePixelsOfPlainDrawing()
 {
+    // Ticks, labels and the days of the data follow the local clock, which changes on two of the days.
+    support::setTimeZone("Europe/Berlin");
+    const auto restoreZone = qScopeGuard([] { support::setTimeZone("UTC"); });
     for (quint32 seed = 1; seed <= 12; ++seed) {
         TwinCharts charts(seed);
         QString strStep = "first paint";

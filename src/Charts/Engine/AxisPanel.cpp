@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace vorel {
@@ -23,6 +24,12 @@ AxisPanel::~AxisPanel()
 
 void AxisPanel::Paint(QPainter *pPainter, ChartStyleOption *pOption)
 {
+    PaintLayers(pPainter, pOption, 0, m_listSeries.size());
+}
+
+void AxisPanel::PaintLayers(QPainter *pPainter, ChartStyleOption *pOption, int iFirst, int iEnd,
+                            const QRegion *pRegion)
+{
     const double dScaleY = m_axisY.m_dScale;
     const double dScaleX = m_axisX.m_dScale;
     m_axisY.UpdateFromPanel();
@@ -32,7 +39,12 @@ void AxisPanel::Paint(QPainter *pPainter, ChartStyleOption *pOption)
 
     // A NaN scale compares unequal to itself and so counts as a change.
     const bool bScaleChanged = !(m_axisY.m_dScale == dScaleY) || !(m_axisX.m_dScale == dScaleX);
-    for (ChartSeries *pSeries : qAsConst(m_listSeries)) {
+    iFirst = std::max(iFirst, 0);
+    iEnd = std::min(iEnd, int(m_listSeries.size()));
+    for (int i = iFirst; i < iEnd; ++i) {
+        ChartSeries *pSeries = m_listSeries.at(i);
+        if (pRegion && !pSeries->Footprint(*pPainter, *pOption).intersects(*pRegion))
+            continue;
         if (bScaleChanged || pSeries->m_bDirty) {
             pSeries->m_bDirty = true;
             pSeries->Recalculate();

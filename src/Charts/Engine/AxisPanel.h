@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPainter;
+class QRegion;
 
 namespace vorel {
 
@@ -29,6 +30,10 @@ public:
     /// Lays out both axes, then recalculates the layers that are dirty (all of them when a scale changed)
     /// and draws every layer. With a null option only the axes are laid out.
     virtual void Paint(QPainter *pPainter, ChartStyleOption *pOption);
+    /// As Paint(), for the layers iFirst to iEnd - 1 only; with a region given, a layer whose footprint misses
+    /// it is not drawn.
+    void PaintLayers(QPainter *pPainter, ChartStyleOption *pOption, int iFirst, int iEnd,
+                     const QRegion *pRegion = nullptr);
 
     QString GetTitle() const;
     void SetTitle(const QString &strTitle);

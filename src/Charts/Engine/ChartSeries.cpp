@@ -1,16 +1,53 @@
 #include "Charts/Engine/ChartSeries.h"
 
+#include "Charts/Engine/AxisPanel.h"
 #include "Charts/Engine/ChartAxis.h"
 
 #include <algorithm>
 
 namespace vorel {
 
+namespace {
+
+// Revisions are drawn from one counter, so that a new layer never repeats the revision of a deleted one.
+quint64 nextRevision()
+{
+    static quint64 s_uLast = 0;
+    return ++s_uLast;
+}
+
+} // namespace
+
+ChartSeries::ChartSeries()
+    : m_uRevision(nextRevision())
+{}
+
 void ChartSeries::Clear()
 {
     m_vecX.clear();
     m_vecY.clear();
     m_bDirty = true;
+    Changed();
+}
+
+bool ChartSeries::IsMovingPart() const
+{
+    return false;
+}
+
+QRegion ChartSeries::Footprint(QPainter &, const ChartStyleOption &) const
+{
+    return m_pPanel ? QRegion(m_pPanel->GetViewRect()) : QRegion();
+}
+
+quint64 ChartSeries::Revision() const
+{
+    return m_uRevision;
+}
+
+void ChartSeries::Changed()
+{
+    m_uRevision = nextRevision();
 }
 
 int ChartSeries::GetType() const
@@ -32,12 +69,15 @@ void ChartSeries::AddPoint(double x, double y)
 {
     m_vecX.append(x);
     m_vecY.append(y);
+    Changed();
 }
 
 void ChartSeries::SetXValue(int i, double x)
 {
-    if (i >= 0 && i < m_vecX.size())
-        m_vecX[i] = x;
+    if (i < 0 || i >= m_vecX.size())
+        return;
+    m_vecX[i] = x;
+    Changed();
 }
 
 void ChartSeries::SetPoint(int i, double x, double y)
@@ -46,6 +86,7 @@ void ChartSeries::SetPoint(int i, double x, double y)
         return;
     m_vecX[i] = x;
     m_vecY[i] = y;
+    Changed();
 }
 
 int ChartSeries::PointCount() const
@@ -106,6 +147,7 @@ double ChartSeries::PixelToY(int p) const
 void ChartSeries::SetCompact(bool bCompact)
 {
     m_bCompact = bCompact;
+    Changed();
 }
 
 bool ChartSeries::IsCompact() const
@@ -116,6 +158,7 @@ bool ChartSeries::IsCompact() const
 void ChartSeries::SetStep(int iStep)
 {
     m_iStep = iStep;
+    Changed();
 }
 
 int ChartSeries::GetStep() const
@@ -126,12 +169,14 @@ int ChartSeries::GetStep() const
 void ChartSeries::SetPanel(AxisPanel *pPanel)
 {
     m_pPanel = pPanel;
+    Changed();
 }
 
 void ChartSeries::SetAxes(ChartAxis *pAxisX, ChartAxis *pAxisY)
 {
     m_pAxisX = pAxisX;
     m_pAxisY = pAxisY;
+    Changed();
 }
 
 bool ChartSeries::IsDirty() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QVector>
 
 class QPainter;
@@ -16,10 +17,15 @@ class ChartStyleOption;
 /// before drawing calls Recalculate() whenever the layer is dirty or an axis scale changed. A plain pan
 /// (same range width, same plot width) recalculates nothing, so layers that cache pixels must allow for
 /// the shifted minimum themselves. Subclasses set m_bDirty in their data operations.
+///
+/// A view keeps a picture of the layers beneath the first moving part (IsMovingPart) until one of them, the
+/// axes, the size or the style changes; every operation that changes what a layer draws calls Changed(), and
+/// so must an owner that writes a field directly. Moving parts redraw only where they were and where they
+/// are (Footprint), over that picture.
 class ChartSeries
 {
 public:
-    ChartSeries() = default;
+    ChartSeries();
     ChartSeries(const ChartSeries &) = delete;
     ChartSeries &operator=(const ChartSeries &) = delete;
     virtual ~ChartSeries() = default;
@@ -34,6 +40,15 @@ public:
     virtual bool CoversViewOpaquely(const ChartStyleOption &option) const;
     /// The key by which owners find the layer in a panel: -1 here.
     virtual int GetType() const;
+    /// True for the parts that move often over a still chart (play lines, the mouse time, the marquee).
+    virtual bool IsMovingPart() const;
+    /// Where Draw() would paint now, or more: the whole view rectangle here. The painter is the one Draw()
+    /// would get, with the render's font.
+    virtual QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const;
+    /// Changes whenever the layer would draw differently over the same axes and style.
+    virtual quint64 Revision() const;
+    /// Notes a change of what the layer draws.
+    void Changed();
 
     /// Appends (point count, y).
     void AddValue(double y);
@@ -92,6 +107,9 @@ protected:
     QVector<double> m_vecX;        ///< as long as m_vecY
     QVector<double> m_vecY;
     bool m_bDirty = false;
+
+private:
+    quint64 m_uRevision = 0;
 };
 
 } // namespace vorel

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorel {
@@ -48,6 +49,23 @@ void AxisSeries::Recalculate() {}
 int AxisSeries::GetType() const
 {
     return 1;
+}
+
+QRegion AxisSeries::Footprint(QPainter &painter, const ChartStyleOption &) const
+{
+    if (!m_pPanel)
+        return QRegion();
+    // A label box is a line of either font from the label top, raised 6 px in compact mode; glyphs may reach a
+    // little beyond it.
+    const int iLine = std::max(painter.fontMetrics().height(), QFontMetrics(m_fontText).height());
+    const int iTop = std::min(m_iScaleTop, m_iTextTop - 6) - iLine;
+    const int iBottom = std::max(m_iScaleTop + 6, m_iTextTop + iLine) + iLine;
+    return QRegion(0, iTop, m_pPanel->GetViewRect().width(), iBottom - iTop + 1);
+}
+
+quint64 AxisSeries::Revision() const
+{
+    return ChartSeries::Revision() ^ (quint64(quint32(GetUtcOffsetSeconds())) << 40);
 }
 
 void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)

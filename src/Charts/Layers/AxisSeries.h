@@ -21,12 +21,17 @@ public:
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
     int GetType() const override;
+    /// The rows of the tick marks and labels, across the view.
+    QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const override;
+    /// Also changes with the UTC offset, which places the ticks and names them.
+    quint64 Revision() const override;
 
     int m_iTextTop = 42;   ///< top of the label boxes
     int m_iScaleTop = 42;  ///< top of the tick marks
     int m_iTextHeight = 7; ///< kept for owners; no drawing reads it
     int m_iTextMargin = 2; ///< kept for owners; no drawing reads it
     QFont m_fontText;      ///< label font in normal mode: the default font at 7 pt
+    /// Owners that write the fields below call Changed().
     int m_iUtcOffset = 0;  ///< the owner's offset when it was built; ticks follow the offset of each render
     int m_iTextAlign = 0;  ///< 0 centres a label on its tick, 1 puts it 2 px right of it
     int m_iLabelEvery = 1; ///< every n-th tick is major and labelled

@@ -21,11 +21,13 @@ bool isOpaque(const QColor &colour)
 void BackGroundSeries::SetNames(const QStringList &listNames)
 {
     m_listNames = listNames;
+    Changed();
 }
 
 void BackGroundSeries::InsertName(int index, const QString &strName)
 {
     m_listNames.insert(qBound(0, index, m_listNames.size()), strName);
+    Changed();
 }
 
 void BackGroundSeries::Recalculate() {}

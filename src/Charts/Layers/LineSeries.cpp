@@ -23,6 +23,23 @@ void LineSeries::HidePoint(int i)
     m_vecX.fill(-1);
 }
 
+bool LineSeries::IsMovingPart() const
+{
+    return true;
+}
+
+// A 2-pixel pen with square caps reaches a pixel beyond the line on every side; one more is kept in hand.
+QRegion LineSeries::Footprint(QPainter &, const ChartStyleOption &) const
+{
+    const AxisWindow window = Window();
+    QRegion region;
+    for (int i = 0; i < m_vecX.size(); ++i) {
+        if (window.Contains(m_vecX.at(i)))
+            region += QRect(XToPixel(m_vecX.at(i)) - 2, YToPixel(m_vecY.at(i)) - 2, 5, kLineLength + 5);
+    }
+    return region;
+}
+
 void LineSeries::Recalculate() {}
 
 int LineSeries::GetType() const

@@ -18,6 +18,8 @@ public:
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
     int GetType() const override;
+    bool IsMovingPart() const override;
+    QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const override;
 };
 
 } // namespace vorel

@@ -22,10 +22,16 @@ public:
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
     int GetType() const override;
+    bool IsMovingPart() const override;
+    QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const override;
 
     QString m_strText;
     double m_dValue = 0;
     int m_iTextTop = 10;
+
+private:
+    /// The box the text is drawn into; invalid when nothing is drawn.
+    QRect box(QPainter &painter) const;
 };
 
 } // namespace vorel

@@ -10,6 +10,12 @@ namespace vorel {
 void RectSeries::SetBandHeight(int iHeight)
 {
     m_iBandHeight = iHeight;
+    Changed();
+}
+
+QRegion RectSeries::Footprint(QPainter &, const ChartStyleOption &) const
+{
+    return m_pPanel ? QRegion(0, 0, m_pPanel->GetViewRect().width(), m_iBandHeight) : QRegion();
 }
 
 void RectSeries::Recalculate() {}

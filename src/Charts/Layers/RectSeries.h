@@ -18,6 +18,7 @@ public:
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
     int GetType() const override;
+    QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const override;
 
     QBrush m_brush; ///< kept for owners; the band is painted in the option's colour
     int m_iBandHeight = 28;

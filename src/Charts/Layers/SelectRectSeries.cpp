@@ -80,6 +80,40 @@ int SelectRectSeries::GetType() const
     return 6;
 }
 
+bool SelectRectSeries::IsMovingPart() const
+{
+    return true;
+}
+
+// The frame of the selected row and the marquee of its row, each a pixel wider on every side.
+QRegion SelectRectSeries::Footprint(QPainter &, const ChartStyleOption &option) const
+{
+    if (!m_pPanel)
+        return QRegion();
+    const AxisWindow window = Window();
+    const int iViewWidth = m_pPanel->GetViewRect().width();
+    QRegion region;
+    for (int i = 0; i < m_vecX.size(); ++i) {
+        const int y = YPixel(i);
+        if (i == m_iSelectedRow)
+            region += QRect(-1, y - 1, iViewWidth + 2, kFrameHeight + 3);
+        if (!option.m_bOpenSelectRect || i != m_iMarqueeRow)
+            continue;
+        for (const struTimeSliderData::SelectedData &range : qAsConst(m_vecSelected)) {
+            if (window.Overlaps(range.begin, range.end))
+                region += marqueeRect(range, window, y).adjusted(-1, -1, 1, 1);
+        }
+    }
+    return region;
+}
+
+QRect SelectRectSeries::marqueeRect(const struTimeSliderData::SelectedData &range, const AxisWindow &window, int y) const
+{
+    const int left = XToPixel(std::max(range.begin, window.dMin));
+    const int right = XToPixel(std::min(range.end, window.dMax)) - 1;
+    return QRect(QPoint(left, y + kMarqueeTop), QPoint(right, y + kMarqueeBottom));
+}
+
 void SelectRectSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
 {
     if (!pPainter || !pOption || !m_pPanel)
@@ -101,10 +135,7 @@ void SelectRectSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
         for (const struTimeSliderData::SelectedData &range : qAsConst(m_vecSelected)) {
             if (!window.Overlaps(range.begin, range.end))
                 continue;
-            const int left = XToPixel(std::max(range.begin, window.dMin));
-            const int right = XToPixel(std::min(range.end, window.dMax)) - 1;
-            pPainter->fillRect(QRect(QPoint(left, y + kMarqueeTop), QPoint(right, y + kMarqueeBottom)),
-                               pOption->m_colorSelectRect);
+            pPainter->fillRect(marqueeRect(range, window, y), pOption->m_colorSelectRect);
         }
         pPainter->restore();
     }

@@ -42,8 +42,12 @@ public:
     void Recalculate() override;
     void Draw(QPainter *pPainter, ChartStyleOption *pOption) override;
     int GetType() const override;
+    bool IsMovingPart() const override;
+    QRegion Footprint(QPainter &painter, const ChartStyleOption &option) const override;
 
 private:
+    QRect marqueeRect(const struTimeSliderData::SelectedData &range, const AxisWindow &window, int y) const;
+
     int m_iSelectedRow = -1;
     int m_iMarqueeRow = -1;
     QVector<struTimeSliderData::SelectedData> m_vecSelected;

@@ -19,6 +19,7 @@ constexpr int kIconSize = 18;    // the hit box
 void TagSeries::AddTag(qint64 begin, int top, qint64 end, int bottom, const QString &strText)
 {
     m_vecTags.append({begin, top, end, bottom, strText});
+    Changed();
 }
 
 bool TagSeries::TagAt(const QPoint &pt, qint64 &key) const
@@ -36,8 +37,10 @@ void TagSeries::RemoveTag(qint64 key)
 {
     const auto it =
         std::find_if(m_vecTags.begin(), m_vecTags.end(), [key](const TagItem &tag) { return tag.begin == key; });
-    if (it != m_vecTags.end())
-        m_vecTags.erase(it);
+    if (it == m_vecTags.end())
+        return;
+    m_vecTags.erase(it);
+    Changed();
 }
 
 QString TagSeries::TagText(qint64 key) const

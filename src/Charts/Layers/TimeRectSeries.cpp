@@ -26,6 +26,7 @@ void TimeRectSeries::AddTimeRect(qint64 begin, int top, qint64 end, int bottom, 
         entry.runs.append({entry.items.size(), detail::IsOpaqueSolid(brush)});
     entry.items.append(item);
     m_bDirty = true;
+    Changed();
 }
 
 void TimeRectSeries::RemoveLevel(int level)
@@ -35,17 +36,20 @@ void TimeRectSeries::RemoveLevel(int level)
         return;
     *it = Level();
     m_bDirty = true;
+    Changed();
 }
 
 void TimeRectSeries::SetShowLevels(const QList<int> &listLevels)
 {
     m_listShowLevels = listLevels;
+    Changed();
 }
 
 void TimeRectSeries::Clear()
 {
     m_hashRects.clear();
     m_bDirty = true;
+    Changed();
 }
 
 bool TimeRectSeries::IsInBand(QPoint pt) const

@@ -89,6 +89,7 @@ void MultiTimeSlider::LoadChartView()
     auto *pAxis = new AxisSeries(m_iUtcOffset);
     pAxis->m_iScaleTop = m_iChartTop - 8;
     pAxis->m_iTextTop = m_iChartTop - 18;
+    pAxis->Changed();
     m_pChartView->AddSeries(pAxis);
 
     auto *pMouseText = new MouseTextSeries;
@@ -368,6 +369,7 @@ void MultiTimeSlider::SetShowSimplifyMode()
         pAxis->m_iLabelEvery = 4;
         pAxis->m_iScaleTop = 2;
         pAxis->m_iTextTop = 0;
+        pAxis->Changed();
     }
     auto *pMouseText = static_cast<MouseTextSeries *>(m_pChartView->FindSeries(detail::kMouseTextType));
     if (!pMouseText) {

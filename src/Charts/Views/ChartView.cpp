@@ -19,7 +19,48 @@ constexpr int kCalendarIconSide = 14;
 constexpr int kMidLineTop = 31;
 constexpr int kMidLineWidth = 2;
 
+bool sameLook(const ChartStyleOption &a, const ChartStyleOption &b)
+{
+    return a.m_colorAxisName == b.m_colorAxisName && a.m_colorAxisText == b.m_colorAxisText
+           && a.m_colorAxisSmallText == b.m_colorAxisSmallText && a.m_colorScaleLine == b.m_colorScaleLine
+           && a.m_pixGroove.cacheKey() == b.m_pixGroove.cacheKey() && a.m_pixTag.cacheKey() == b.m_pixTag.cacheKey()
+           && a.m_colorTag == b.m_colorTag && a.m_colorMouseText == b.m_colorMouseText
+           && a.m_iRowHint == b.m_iRowHint && a.m_colorTopBackground == b.m_colorTopBackground
+           && a.m_colorGridLine == b.m_colorGridLine && a.m_colorLeftChartBackground == b.m_colorLeftChartBackground
+           && a.m_colorRightChartBackground == b.m_colorRightChartBackground
+           && a.m_colorSelectGridLine == b.m_colorSelectGridLine && a.m_bOpenSelectRect == b.m_bOpenSelectRect
+           && a.m_colorSelectRect == b.m_colorSelectRect && a.m_dSelectRectOpacity == b.m_dSelectRectOpacity
+           && a.m_colorMidLine == b.m_colorMidLine;
+}
+
 } // namespace
+
+/// Everything a render draws from, beside what the moving parts hold: while it stays the same, so do the layers
+/// beneath the moving parts.
+struct ChartView::RenderState
+{
+    QSize size;
+    QRect rcPlot;
+    double dMinX = 0;
+    double dMaxX = 0;
+    double dMinY = 0;
+    double dMaxY = 0;
+    bool bOpaque = false;
+    QBrush brushText;
+    QBrush brushBackground;
+    QFont font;
+    ChartStyleOption option;
+    /// Each layer with its revision; a moving part's revision does not count.
+    QVector<std::pair<const ChartSeries *, quint64>> layers;
+
+    bool operator==(const RenderState &other) const
+    {
+        return size == other.size && rcPlot == other.rcPlot && dMinX == other.dMinX && dMaxX == other.dMaxX
+               && dMinY == other.dMinY && dMaxY == other.dMaxY && bOpaque == other.bOpaque
+               && brushText == other.brushText && brushBackground == other.brushBackground && font == other.font
+               && layers == other.layers && sameLook(option, other.option);
+    }
+};
 
 /// A render request of PostRender(), told apart from foreign custom events by its class.
 class ChartView::RenderRequest : public QEvent
@@ -70,14 +111,25 @@ void ChartView::Render()
     if (size().isEmpty()) {
         m_pixChart = QPixmap();
         setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_pLastState.reset();
+        m_pixBase = QPixmap();
+        m_bBaseValid = false;
         return;
     }
     UpdatePlotRect();
 
     // When the first layer covers the view opaquely, what lies beneath never shows: an opaque pixmap then
     // needs no clearing, reaches the screen as a plain copy, and the view's background need not be filled.
+    ChartStyleOption option = StyleOption();
     const ChartSeries *pFirst = SeriesAt(0);
-    const bool bOpaque = pFirst && pFirst->CoversViewOpaquely(styleOption());
+    const bool bOpaque = pFirst && pFirst->CoversViewOpaquely(option);
+    auto pState = std::make_unique<RenderState>(renderState(option, bOpaque));
+    const int iFirstMoving = firstMovingPart();
+    if (m_pLastState && *m_pLastState == *pState && iFirstMoving < SeriesCount() && m_pixChart.size() == size()) {
+        renderMovingParts(option, iFirstMoving);
+        return;
+    }
+
     // The pixmap of the last render is reused; a copy held elsewhere makes the painter detach it. Clearing to
     // transparent gives it an alpha channel, which a new pixmap lacks.
     if (m_pixChart.size() != size() || (bOpaque && m_pixChart.hasAlphaChannel())) {
@@ -89,23 +141,100 @@ void ChartView::Render()
     }
     setAttribute(Qt::WA_OpaquePaintEvent, bPlainCopy);
 
-    QPainter painter(&m_pixChart);
-    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-    painter.setBackground(palette().brush(backgroundRole()));
-    painter.setFont(font());
+    QPainter painter;
+    beginPainting(painter, &m_pixChart);
     DrawChart(&painter);
+    m_regionMoving = movingFootprint(painter, option, iFirstMoving);
     painter.end();
+    m_pLastState = std::move(pState);
+    m_bBaseValid = false;
 
     update();
 }
 
+// Only the moving parts changed: the picture beneath them is put back where they were and where they are, and
+// every layer from the first moving part on is drawn there again.
+void ChartView::renderMovingParts(ChartStyleOption &option, int iFirstMoving)
+{
+    QPainter painter;
+    beginPainting(painter, &m_pixChart);
+    const QRegion regionNow = movingFootprint(painter, option, iFirstMoving);
+    const QRegion damage = (regionNow | m_regionMoving) & rect();
+    m_regionMoving = regionNow;
+    if (damage.isEmpty())
+        return;
+
+    if (!m_bBaseValid) {
+        if (m_pixBase.size() != size() || m_pixBase.hasAlphaChannel() != m_pixChart.hasAlphaChannel())
+            m_pixBase = QPixmap(size());
+        if (m_pixChart.hasAlphaChannel())
+            m_pixBase.fill(Qt::transparent);
+        QPainter basePainter;
+        beginPainting(basePainter, &m_pixBase);
+        PaintLayers(&basePainter, &option, 0, iFirstMoving);
+        m_bBaseValid = true;
+    }
+    painter.setClipRegion(damage);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_pixBase);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PaintLayers(&painter, &option, iFirstMoving, SeriesCount(), &damage);
+    painter.end();
+    update(damage);
+}
+
+void ChartView::beginPainting(QPainter &painter, QPaintDevice *pDevice)
+{
+    painter.begin(pDevice);
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    painter.setBackground(palette().brush(backgroundRole()));
+    painter.setFont(font());
+}
+
+ChartView::RenderState ChartView::renderState(const ChartStyleOption &option, bool bOpaque) const
+{
+    RenderState state;
+    state.size = size();
+    state.rcPlot = GetPlotRect();
+    m_axisX.GetRange(state.dMinX, state.dMaxX);
+    m_axisY.GetRange(state.dMinY, state.dMaxY);
+    state.bOpaque = bOpaque;
+    state.brushText = palette().brush(foregroundRole());
+    state.brushBackground = palette().brush(backgroundRole());
+    state.font = font();
+    state.option = option;
+    state.layers.reserve(SeriesCount());
+    for (const ChartSeries *pSeries : m_listSeries)
+        state.layers.append({pSeries, pSeries->IsMovingPart() ? 0 : pSeries->Revision()});
+    return state;
+}
+
+int ChartView::firstMovingPart() const
+{
+    for (int i = 0; i < m_listSeries.size(); ++i) {
+        if (m_listSeries.at(i)->IsMovingPart())
+            return i;
+    }
+    return m_listSeries.size();
+}
+
+QRegion ChartView::movingFootprint(QPainter &painter, const ChartStyleOption &option, int iFirstMoving) const
+{
+    QRegion region;
+    for (int i = iFirstMoving; i < m_listSeries.size(); ++i) {
+        if (m_listSeries.at(i)->IsMovingPart())
+            region += m_listSeries.at(i)->Footprint(painter, option);
+    }
+    return region;
+}
+
 void ChartView::DrawChart(QPainter *pPainter)
 {
-    ChartStyleOption option = styleOption();
+    ChartStyleOption option = StyleOption();
     Paint(pPainter, &option);
 }
 
-ChartStyleOption ChartView::styleOption()
+ChartStyleOption ChartView::StyleOption()
 {
     ChartStyleOption option;
     FillStyleOption(&option);

@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QPixmap>
+#include <QRegion>
+
+#include <memory>
 
 namespace vorel {
 
@@ -18,7 +21,11 @@ class ToolButton;
 /// the view's size and schedules a repaint; a repaint only copies that pixmap and draws the mid line over it.
 /// The pixmap starts transparent, so the view's own background (palette or style sheet) shows wherever no
 /// layer paints; when the first layer covers the whole view with opaque paint, the pixmap is opaque instead
-/// and the view paints without its background, the same pixels for less work. Nothing re-renders by itself: owners
+/// and the view paints without its background, the same pixels for less work. When only the moving parts changed
+/// since the last render (the play lines, the time under the mouse, the marquee: layers whose IsMovingPart() holds),
+/// a render redraws just the strips where they were and where they are, over a picture of the layers beneath them
+/// that is kept until a layer, the axes, the size or the style changes; the pixels are those of a whole render,
+/// and each render still happens once per request. Nothing re-renders by itself: owners
 /// change layers or the axis range, then ask for a render with PostRender(). A resize renders at once. Of several
 /// renders requested before the event loop runs only the last one draws, because it already shows every change; each
 /// request is still posted and delivered as a QEvent::User event. Any other custom event sent or posted to the view
@@ -58,6 +65,8 @@ public:
     virtual void FillStyleOption(ChartStyleOption *pOption) = 0;
     /// Builds the option of one render (the subclass's part, then the view's colours) and paints the panel.
     virtual void DrawChart(QPainter *pPainter);
+    /// The option of a render: the subclass's part, then the view's colours.
+    ChartStyleOption StyleOption();
     /// A 2-pixel line in m_colorMidLine at the plot's centre, from y 31 to the plot height, while
     /// m_bShowMidLine is set. Drawn over the rendered pixmap on screen, never into it.
     virtual void DrawMidLine(QPainter *pPainter);
@@ -114,12 +123,23 @@ protected:
 
 private:
     class RenderRequest;
+    struct RenderState;
 
-    /// The subclass's part of the option, then the view's colours.
-    ChartStyleOption styleOption();
+    RenderState renderState(const ChartStyleOption &option, bool bOpaque) const;
+    int firstMovingPart() const;
+    void beginPainting(QPainter &painter, QPaintDevice *pDevice);
+    QRegion movingFootprint(QPainter &painter, const ChartStyleOption &option, int iFirstMoving) const;
+    void renderMovingParts(ChartStyleOption &option, int iFirstMoving);
 
     /// Serial number of the newest request of PostRender(); only its arrival renders.
     quint64 m_uLastRequest = 0;
+    /// What the last render drew from, beside the moving parts; null before the first render.
+    std::unique_ptr<RenderState> m_pLastState;
+    /// Where the moving parts were drawn by the last render.
+    QRegion m_regionMoving;
+    /// The layers beneath the first moving part as the last render saw them; made when first needed.
+    QPixmap m_pixBase;
+    bool m_bBaseValid = false;
 };
 
 } // namespace vorel
