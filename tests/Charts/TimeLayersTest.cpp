@@ -4,6 +4,7 @@
 #include "Charts/Engine/ChartStyleOption.h"
 #include "Charts/Layers/AxisSeries.h"
 #include "Charts/Layers/BackGroundSeries.h"
+#include "Charts/Layers/GrooveSeries.h"
 #include "Charts/Layers/LineSeries.h"
 #include "Charts/Layers/MouseTextSeries.h"
 #include "Charts/Layers/RectSeries.h"
@@ -11,6 +12,7 @@
 #include "Charts/Layers/TagSeries.h"
 #include "Charts/Layers/TimeRectSeries.h"
 #include "Charts/Views/MultiChartView.h"
+#include "Charts/Views/SingleChartView.h"
 
 #include <vorel/Common/TextHelpers.h>
 
@@ -22,6 +24,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <memory>
 
 using vorel::TimeRectSeries;
 using Range = vorel::struTimeSliderData::SelectedData;
@@ -198,13 +201,26 @@ QString runsOf(const QImage &image, int y, const QColor &colour)
     return runs.join(' ');
 }
 
-// The layers of a multi-channel time line over rows of one kind: the background with a name per row, the rows,
-// the selection, two play lines, the top band, the time scale and the mouse time.
+// The layers of a time line over rows of one kind. Multi-channel: the background with a name per row, the rows,
+// the selection, two play lines, the top band, the time scale and the mouse time. Single-channel: the groove, one
+// row, the time scale and the mouse time.
 template <typename Row>
 struct Stack
 {
-    explicit Stack(vorel::AxisPanel &panel)
+    Stack(vorel::AxisPanel &panel, bool bSingle)
     {
+        if (bSingle) {
+            auto *pGroove = new vorel::GrooveSeries;
+            pGroove->AddPoint(0, 26);
+            panel.AddSeries(pGroove);
+            rows.append(new Row);
+            panel.AddSeries(rows.last());
+            axis = new vorel::AxisSeries(vorel::GetUtcOffsetSeconds());
+            panel.AddSeries(axis);
+            mouseText = new vorel::MouseTextSeries;
+            panel.AddSeries(mouseText);
+            return;
+        }
         background = new vorel::BackGroundSeries;
         panel.AddSeries(background);
         for (int row = 0; row < kStackRows; ++row) {
@@ -255,10 +271,28 @@ constexpr qint64 kDays[] = {1711839600, 1729980000, 1717365600}; // 2024-03-31, 
 class TwinCharts
 {
 public:
-    explicit TwinCharts(quint32 seed)
+    TwinCharts(quint32 seed, bool bSingle)
         : m_random(seed)
         , m_day(kDays[seed % 3])
+        , m_bSingle(bSingle)
+        , m_pView(bSingle ? static_cast<vorel::ChartView *>(new vorel::SingleChartView)
+                          : static_cast<vorel::ChartView *>(new vorel::MultiChartView))
+        , m_view(*m_pView)
+        , m_fastStack(m_fast.panel, bSingle)
+        , m_plainStack(m_plain.panel, bSingle)
+        , m_viewStack(m_view, bSingle)
+        , m_iRows(m_fastStack.rows.size())
     {
+        if (auto *pSingle = qobject_cast<vorel::SingleChartView *>(m_pView.get())) {
+            QImage groove(12, 11, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < groove.height(); ++y)
+                groove.setPixelColor(0, y, QColor(30 + 20 * y, 60, 90, 255 - 15 * y));
+            for (int x = 1; x < groove.width(); ++x) {
+                for (int y = 0; y < groove.height(); ++y)
+                    groove.setPixelColor(x, y, groove.pixelColor(0, y).lighter(100 + 8 * x));
+            }
+            pSingle->SetGroovePixmap(QPixmap::fromImage(groove));
+        }
         m_view.m_axisY.m_bReversed = false;
         m_view.m_axisY.m_bAutoScale = false;
         m_view.resize(400, 170);
@@ -266,7 +300,7 @@ public:
         layOut();
         setWindow(m_day, m_day + kDay);
         setStep(7200);
-        for (int row = 0; row < Stack<TimeRectSeries>::kStackRows; ++row) {
+        for (int row = 0; row < m_iRows; ++row) {
             const int levels = 1 + bounded(4);
             for (int i = 0; i < levels; ++i)
                 fillLevel(row, bounded(9) - 2);
@@ -278,10 +312,10 @@ public:
     {
         switch (bounded(16)) {
         case 0:
-            fillLevel(bounded(kRows), bounded(9) - 2);
+            fillLevel(bounded(m_iRows), bounded(9) - 2);
             return "more segments";
         case 1: {
-            const int row = bounded(kRows);
+            const int row = bounded(m_iRows);
             const int level = bounded(9) - 2;
             each([&](auto &stack) { stack.rows[row]->RemoveLevel(level); },
                  [&](auto &stack) { stack.rows[row]->removeLevel(level); });
@@ -293,7 +327,7 @@ public:
                 if (bounded(3) == 0)
                     shown << level;
             }
-            const int row = bounded(kRows);
+            const int row = bounded(m_iRows);
             each([&](auto &stack) { stack.rows[row]->SetShowLevels(shown); },
                  [&](auto &stack) { stack.rows[row]->m_listShow = shown; });
             return "levels filtered";
@@ -338,7 +372,10 @@ public:
         case 10: {
             const int line = bounded(2);
             const double dX = bounded(5) == 0 ? -1 : window().first + (window().second - window().first) * m_random.generateDouble();
-            each([&](auto &stack) { stack.lines->SetXValue(line, dX); });
+            each([&](auto &stack) {
+                if (stack.lines)
+                    stack.lines->SetXValue(line, dX);
+            });
             return "play line moved";
         }
         case 11:
@@ -350,11 +387,13 @@ public:
             return "mouse moved";
         }
         case 13: {
-            const int row = bounded(kRows + 1) - 1;
+            const int row = bounded(m_iRows + 1) - 1;
             const double a = window().first + (window().second - window().first) * (m_random.generateDouble() * 1.2 - 0.1);
             const double b = window().first + (window().second - window().first) * m_random.generateDouble();
             const bool bMore = bounded(2) == 0;
             each([&](auto &stack) {
+                if (!stack.selection)
+                    return;
                 stack.selection->SetSelectedRow(row);
                 if (!bMore)
                     stack.selection->Clear();
@@ -366,7 +405,10 @@ public:
             // A pan and a moving part in one render.
             const double dShift = std::round((m_random.generateDouble() - 0.5) * 600);
             setWindow(window().first + dShift, window().second + dShift);
-            each([&](auto &stack) { stack.lines->SetXValue(0, window().first + dShift); });
+            each([&](auto &stack) {
+                if (stack.lines)
+                    stack.lines->SetXValue(0, window().first + dShift);
+            });
             return "panned under a play line";
         }
         default: {
@@ -403,7 +445,7 @@ public:
         QCoreApplication::sendPostedEvents(&m_view);
         const QImage view = m_view.m_pixChart.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage rendered = m_plain.paintAsView(m_view);
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < m_iRows; ++row) {
             const PlainTimeRects *pPlain = m_plainStack.rows.at(row);
             for (const TimeRectSeries *pFast : {m_fastStack.rows.at(row), m_viewStack.rows.at(row)}) {
                 if (pFast->BandTop() != pPlain->m_iBandTop || pFast->BandBottom() != pPlain->m_iBandBottom)
@@ -423,8 +465,6 @@ public:
     }
 
 private:
-    static constexpr int kRows = Stack<TimeRectSeries>::kStackRows;
-
     int bounded(int n) { return int(m_random.bounded(quint32(n))); }
 
     QList<vorel::AxisPanel *> panels() { return {&m_fast.panel, &m_plain.panel, &m_view}; }
@@ -474,23 +514,30 @@ private:
         const QColor colour = QColor::fromHsv(bounded(360), 150 + bounded(100), 100 + bounded(150));
         switch (bounded(6)) {
         case 0:
-            m_view.m_colorRightChartBackground = colour;
-            return "band colour";
-        case 1:
-            // Translucent or unset, the view renders onto a transparent picture; opaque, onto an opaque one.
-            m_view.m_colorLeftChartBackground =
-                bounded(3) == 0 ? QColor() : QColor(colour.red(), colour.green(), colour.blue(), 80 + bounded(176));
-            return "view colour";
+            m_view.setProperty(m_bSingle ? "m_colorAxisSmallText" : "m_colorRightChartBackground", colour);
+            return "band or label colour";
+        case 1: {
+            // Translucent or unset, the multi view renders onto a transparent picture; opaque, onto an opaque one.
+            const QColor translucent(colour.red(), colour.green(), colour.blue(), 80 + bounded(176));
+            if (m_bSingle)
+                m_view.setProperty("m_colorScaleLine", translucent);
+            else
+                m_view.setProperty("m_colorLeftChartBackground", bounded(3) == 0 ? QColor() : translucent);
+            return "view or tick colour";
+        }
         case 2:
             m_view.m_colorMidLine = colour;
-            return "play line colour";
+            each([&](auto &stack) { stack.axis->SetCompact(!stack.axis->IsCompact()); });
+            return "play line colour and label style";
         case 3:
             m_view.m_colorMouseText = colour;
             m_view.m_colorAxisText = colour.darker();
             return "text colours";
         case 4:
-            m_view.m_bOpenSelectRect = !m_view.m_bOpenSelectRect;
-            m_view.m_dSelectRectOpacity = 0.3 + 0.7 * m_random.generateDouble();
+            if (!m_bSingle) {
+                m_view.setProperty("m_bOpenSelectRect", !m_view.property("m_bOpenSelectRect").toBool());
+                m_view.setProperty("m_dSelectRectOpacity", 0.3 + 0.7 * m_random.generateDouble());
+            }
             return "marquee shown or hidden";
         default: {
             QFont font = m_view.font();
@@ -525,12 +572,14 @@ private:
                                   QColor::fromHsv(bounded(360), 250, 90)};
         const bool bPlain = bounded(2) == 0;
         const int count = 20 + bounded(400);
-        const int top = Stack<TimeRectSeries>::kChartTop + row * Stack<TimeRectSeries>::kRowHeight + 10;
+        // The rows of the single-channel groove, or of a multi-channel row, 10 px below its top.
+        const int top = m_bSingle ? 29 : Stack<TimeRectSeries>::kChartTop + row * Stack<TimeRectSeries>::kRowHeight + 10;
+        const int height = m_bSingle ? 7 : Stack<TimeRectSeries>::kRowHeight;
         const bool bScattered = bounded(4) == 0;
         qint64 begin = m_day - kDay / 2 + bounded(kDay);
         qint64 end = begin;
         for (int i = 0; i < count; ++i) {
-            int bottom = top + Stack<TimeRectSeries>::kRowHeight;
+            int bottom = top + height;
             if (!bPlain && bounded(30) == 0)
                 bottom = top + bounded(30) - 4;
             if (bScattered) {
@@ -551,12 +600,15 @@ private:
 
     QRandomGenerator m_random;
     const qint64 m_day;
+    const bool m_bSingle;
     Chart m_fast{QSize(400, 170)};
     Chart m_plain{QSize(400, 170)};
-    vorel::MultiChartView m_view;
-    Stack<TimeRectSeries> m_fastStack{m_fast.panel};
-    Stack<PlainTimeRects> m_plainStack{m_plain.panel};
-    Stack<TimeRectSeries> m_viewStack{m_view};
+    std::unique_ptr<vorel::ChartView> m_pView;
+    vorel::ChartView &m_view;
+    Stack<TimeRectSeries> m_fastStack;
+    Stack<PlainTimeRects> m_plainStack;
+    Stack<TimeRectSeries> m_viewStack;
+    const int m_iRows;
 };
 
 } // namespace
@@ -588,7 +640,7 @@ void TimeLayersTest::fastDrawGivesThePixelsOfPlainDrawing()
     support::setTimeZone("Europe/Berlin");
     const auto restoreZone = qScopeGuard([] { support::setTimeZone("UTC"); });
     for (quint32 seed = 1; seed <= 12; ++seed) {
-        TwinCharts charts(seed);
+        TwinCharts charts(seed, seed % 4 == 0);
         QString strStep = "first paint";
         for (int step = 0; step < 60; ++step) {
             const QString strFault = charts.compare();
