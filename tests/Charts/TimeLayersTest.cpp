@@ -341,9 +341,8 @@ public:
         }
         case 4: {
             // The spans and tick steps of the zoom levels, about a time of the day.
-            static const std::pair<int, int> levels[] = {{86400, 43200}, {86400, 21600}, {86400, 7200},
-                                                         {43200, 3600},  {21600, 1800},  {7200, 600},
-                                                         {3600, 300},    {720, 60}};
+            static const std::pair<int, int> levels[] = {{86400, 43200}, {86400, 21600}, {86400, 7200}, {43200, 3600},
+                                                         {21600, 1800},  {7200, 600},    {3600, 300},   {720, 60}};
             const auto [span, step] = levels[bounded(8)];
             const double dCentre = double(m_day + bounded(kDay));
             setWindow(dCentre - span / 2.0, dCentre + span / 2.0);
@@ -371,7 +370,8 @@ public:
         case 9:
         case 10: {
             const int line = bounded(2);
-            const double dX = bounded(5) == 0 ? -1 : window().first + (window().second - window().first) * m_random.generateDouble();
+            const double dX =
+                bounded(5) == 0 ? -1 : window().first + (window().second - window().first) * m_random.generateDouble();
             each([&](auto &stack) {
                 if (stack.lines)
                     stack.lines->SetXValue(line, dX);
@@ -388,7 +388,8 @@ public:
         }
         case 13: {
             const int row = bounded(m_iRows + 1) - 1;
-            const double a = window().first + (window().second - window().first) * (m_random.generateDouble() * 1.2 - 0.1);
+            const double a =
+                window().first + (window().second - window().first) * (m_random.generateDouble() * 1.2 - 0.1);
             const double b = window().first + (window().second - window().first) * m_random.generateDouble();
             const bool bMore = bounded(2) == 0;
             each([&](auto &stack) {
@@ -573,7 +574,8 @@ private:
         const bool bPlain = bounded(2) == 0;
         const int count = 20 + bounded(400);
         // The rows of the single-channel groove, or of a multi-channel row, 10 px below its top.
-        const int top = m_bSingle ? 29 : Stack<TimeRectSeries>::kChartTop + row * Stack<TimeRectSeries>::kRowHeight + 10;
+        const int top =
+            m_bSingle ? 29 : Stack<TimeRectSeries>::kChartTop + row * Stack<TimeRectSeries>::kRowHeight + 10;
         const int height = m_bSingle ? 7 : Stack<TimeRectSeries>::kRowHeight;
         const bool bScattered = bounded(4) == 0;
         qint64 begin = m_day - kDay / 2 + bounded(kDay);

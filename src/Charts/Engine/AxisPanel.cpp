@@ -27,8 +27,7 @@ void AxisPanel::Paint(QPainter *pPainter, ChartStyleOption *pOption)
     PaintLayers(pPainter, pOption, 0, m_listSeries.size());
 }
 
-void AxisPanel::PaintLayers(QPainter *pPainter, ChartStyleOption *pOption, int iFirst, int iEnd,
-                            const QRegion *pRegion)
+void AxisPanel::PaintLayers(QPainter *pPainter, ChartStyleOption *pOption, int iFirst, int iEnd, const QRegion *pRegion)
 {
     const double dScaleY = m_axisY.m_dScale;
     const double dScaleX = m_axisX.m_dScale;

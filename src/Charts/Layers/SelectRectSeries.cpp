@@ -107,7 +107,8 @@ QRegion SelectRectSeries::Footprint(QPainter &, const ChartStyleOption &option) 
     return region;
 }
 
-QRect SelectRectSeries::marqueeRect(const struTimeSliderData::SelectedData &range, const AxisWindow &window, int y) const
+QRect SelectRectSeries::marqueeRect(const struTimeSliderData::SelectedData &range, const AxisWindow &window,
+                                    int y) const
 {
     const int left = XToPixel(std::max(range.begin, window.dMin));
     const int right = XToPixel(std::min(range.end, window.dMax)) - 1;

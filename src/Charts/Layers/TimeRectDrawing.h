@@ -66,6 +66,16 @@ private:
     QColor m_color;
 };
 
+/// Asks the processor to fetch the memory at p, where the compiler can say so.
+inline void Prefetch(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 /// The last index of [lo, hi) at which a predicate that holds from lo up to some index, and fails after it,
 /// still holds; searched outward from the guess, so that a good guess costs a probe or two.
 template <typename Pred>

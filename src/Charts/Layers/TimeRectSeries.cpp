@@ -3,6 +3,7 @@
 #include "Charts/Layers/TimeRectDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vorel {
@@ -25,6 +26,13 @@ void TimeRectSeries::AddTimeRect(qint64 begin, int top, qint64 end, int bottom, 
     if (entry.items.isEmpty() || !detail::ShareFill(entry.items.constLast(), item))
         entry.runs.append({entry.items.size(), detail::IsOpaqueSolid(brush)});
     entry.items.append(item);
+    if (entry.items.isEmpty())
+        entry.llFirstBegin = begin;
+    const qint64 llOffset = begin - entry.llFirstBegin;
+    entry.bOffsetsFit = entry.bOffsetsFit && llOffset >= 0 && llOffset <= std::numeric_limits<qint32>::max();
+    entry.beginOffsets.append(entry.bOffsetsFit ? qint32(llOffset) : 0);
+    entry.ends.append(end);
+    entry.colours.append(brush.color().rgba());
     m_bDirty = true;
     Changed();
 }
@@ -95,13 +103,39 @@ void TimeRectSeries::Draw(QPainter *pPainter, ChartStyleOption *)
     if (!pPainter || !m_pAxisX)
         return;
     const AxisWindow window = Window();
-    const detail::FillCanvas canvas(*pPainter);
     const bool bAllLevels = m_listShowLevels.contains(-1);
     QList<int> listLevels = m_hashRects.keys();
     std::sort(listLevels.begin(), listLevels.end());
+    QVector<Visible> visible;
     for (int level : qAsConst(listLevels)) {
-        if (bAllLevels || m_listShowLevels.contains(level))
-            drawLevel(*pPainter, *m_hashRects.constFind(level), window, canvas);
+        if (!bAllLevels && !m_listShowLevels.contains(level))
+            continue;
+        const Level &entry = *m_hashRects.constFind(level);
+        const int first = firstVisible(entry, window);
+        if (first >= 0)
+            visible.append({&entry, first, mapTop(entry.items[first].top)});
+    }
+    if (visible.isEmpty())
+        return;
+    const Visible &lastLevel = visible.constLast();
+    m_iBandTop = lastLevel.top;
+    m_iBandBottom = mapTop(lastLevel.pLevel->items[lastLevel.first].bottom);
+
+    // Levels that share their band are composed into one scan line, higher levels over lower ones.
+    const detail::FillCanvas canvas(*pPainter);
+    const auto sharesBand = [&](const Visible &v) {
+        return composes(*v.pLevel) && v.top == visible.first().top
+               && v.pLevel->iMinHeight == visible.first().pLevel->iMinHeight;
+    };
+    if (canvas.bComposes && std::all_of(visible.cbegin(), visible.cend(), sharesBand)) {
+        composeBand(*pPainter, visible.cbegin(), visible.cend(), window, canvas);
+        return;
+    }
+    for (const Visible &v : qAsConst(visible)) {
+        if (canvas.bComposes && composes(*v.pLevel))
+            composeBand(*pPainter, &v, &v + 1, window, canvas);
+        else
+            drawLevel(*pPainter, v, window, canvas);
     }
 }
 
@@ -122,27 +156,19 @@ int TimeRectSeries::firstVisible(const Level &level, const AxisWindow &window) c
     return int(it - items.cbegin());
 }
 
-void TimeRectSeries::drawLevel(QPainter &painter, const Level &level, const AxisWindow &window,
+void TimeRectSeries::drawLevel(QPainter &painter, const Visible &visible, const AxisWindow &window,
                                const detail::FillCanvas &canvas)
 {
-    const int first = firstVisible(level, window);
-    if (first < 0)
-        return;
+    const Level &level = *visible.pLevel;
+    const int first = visible.first;
+    const int top = visible.top;
     const QVector<TimeRectItem> &items = level.items;
     const QVector<Run> &runs = level.runs;
     const TimeRectItem &head = items[first];
-    const int top = mapTop(head.top);
-    m_iBandTop = top;
-    m_iBandBottom = mapTop(head.bottom);
     if (!canvas.ShowsRows(top + std::min(0, level.iMinHeight - 1), top + std::max(0, level.iMaxHeight - 1)))
         return;
     const ChartAxis &cached = m_axisAtRecalculate;
     const bool bFast = level.bAscending && !cached.m_bReversed && cached.m_dScale >= 0;
-    if (bFast && canvas.bComposes && level.bOpaqueSolid && level.iMinHeight == level.iMaxHeight
-        && level.iMinHeight > 0) {
-        composeLevel(painter, level, first, window, top);
-        return;
-    }
 
     int run = int(std::partition_point(runs.cbegin(), runs.cend(), [first](const Run &r) { return r.iStart <= first; })
                   - runs.cbegin())
@@ -172,58 +198,139 @@ void TimeRectSeries::drawLevel(QPainter &painter, const Level &level, const Axis
     }
 }
 
-// Painting the items in turn leaves in each column the colour of the last item that covers it. With begins and
-// ends ascending, that is the last item beginning at or before the column, if it still reaches the column;
-// otherwise nothing later covers it and the first visible item, which is mapped exactly, may.
-void TimeRectSeries::composeLevel(QPainter &painter, const Level &level, int first, const AxisWindow &window, int top)
+bool TimeRectSeries::composes(const Level &level) const
 {
-    const QVector<TimeRectItem> &items = level.items;
     const ChartAxis &cached = m_axisAtRecalculate;
-    const TimeRectItem &head = items[first];
-    const qint64 shift = qint64(XToPixel(head.begin)) - cached.ValueToPixel(head.begin);
-    const auto left = [&](int j) { return cached.ValueToPixel(items[j].begin) + shift; };
-    const auto right = [&](int j) { return cached.ValueToPixel(items[j].end) + shift; };
-    const int iHeadLeft = XToPixel(std::max<double>(head.begin, window.dMin));
-    const int iHeadRight = XToPixel(std::min<double>(head.end, window.dMax));
-    const int iFrom = window.iMinPx;
-    const int iWidth = window.iMaxPx - iFrom + 1;
-    if (iWidth <= 0)
+    return level.bAscending && level.bOpaqueSolid && level.bOffsetsFit && level.iMinHeight == level.iMaxHeight
+           && level.iMinHeight > 0 && !cached.m_bReversed && cached.m_dScale > 0;
+}
+
+// The levels from pFrom to pTo share one band: composed into one scan line, lowest first, which is then stretched
+// over the band where it holds colour.
+void TimeRectSeries::composeBand(QPainter &painter, const Visible *pFrom, const Visible *pTo, const AxisWindow &window,
+                                 const detail::FillCanvas &canvas)
+{
+    const int top = pFrom->top;
+    const int height = pFrom->pLevel->iMinHeight;
+    const int iWidth = window.iMaxPx - window.iMinPx + 1;
+    if (iWidth <= 0 || !canvas.ShowsRows(top, top + height - 1))
         return;
     if (m_imgScanLine.width() < iWidth)
         m_imgScanLine = QImage(iWidth, 1, QImage::Format_ARGB32_Premultiplied);
     auto *pLine = reinterpret_cast<QRgb *>(m_imgScanLine.scanLine(0));
+    std::fill(pLine, pLine + iWidth, 0);
+    int iLeft = iWidth;
+    int iRight = -1;
+    for (const Visible *pVisible = pFrom; pVisible != pTo; ++pVisible)
+        composeLevel(*pVisible, window, pLine, iLeft, iRight);
+    if (iRight < iLeft)
+        return;
 
-    const int count = items.size();
-    int last = first; // the last item at or before the column: a later one beginning there, or the first
-    int stride = 1;
-    for (qint64 column = iFrom; column <= window.iMaxPx;) {
-        const int found = detail::LastWhere(last, count, last + stride,
-                                            [&](int j) { return j == first || left(j) <= column; });
-        stride = std::max(1, found - last);
-        last = found;
-        const qint64 nextLeft = last + 1 < count ? left(last + 1) : std::numeric_limits<qint64>::max();
-        qint64 runEnd = nextLeft - 1;
-        QRgb colour = 0;
-        qint64 reach = 0;
-        if (last > first && (reach = right(last)) >= column) {
-            colour = items[last].brush.color().rgba();
-            runEnd = std::min(runEnd, reach);
-        } else if (column >= iHeadLeft && column <= iHeadRight) {
-            colour = head.brush.color().rgba();
-            runEnd = std::min<qint64>(runEnd, iHeadRight);
-        } else if (column < iHeadLeft) {
-            runEnd = std::min<qint64>(runEnd, iHeadLeft - 1);
-        }
-        runEnd = std::min<qint64>(runEnd, window.iMaxPx);
-        std::fill(pLine + (column - iFrom), pLine + (runEnd - iFrom) + 1, colour);
-        column = runEnd + 1;
-    }
-
+    // Without a gap the scan line is opaque, and drawn as such it is a plain copy.
+    const bool bGapless = std::all_of(pLine + iLeft, pLine + iRight + 1, [](QRgb rgb) { return qAlpha(rgb) != 0; });
+    const QImage line(reinterpret_cast<const uchar *>(pLine + iLeft), iRight - iLeft + 1, 1,
+                      bGapless ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     // A stretched copy of one row, never smoothed: every row of the band gets the scan line's pixels.
     const bool bSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(iFrom, top, iWidth, level.iMinHeight), m_imgScanLine, QRect(0, 0, iWidth, 1));
+    painter.drawImage(QRect(window.iMinPx + iLeft, top, line.width(), height), line);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, bSmooth);
+}
+
+namespace {
+
+constexpr int kColumnsAhead = 16;
+
+// The last index from `from` on whose begin is at most dValue, given that `from`'s is. A column holds a handful of
+// dense items: they are counted eight at a time without branching; past a few blocks the search gallops.
+int lastBeginBefore(const qint32 *pBegins, int from, int count, double dValue, int stride)
+{
+    constexpr int kBlock = 8;
+    constexpr int kBlocksBeforeGalloping = 4;
+    int at = from;
+    for (int block = 0; at + kBlock < count && double(pBegins[at + kBlock]) <= dValue; ++block) {
+        if (block == kBlocksBeforeGalloping)
+            return detail::LastWhere(at, count, at + stride, [&](int j) { return double(pBegins[j]) <= dValue; });
+        at += kBlock;
+    }
+    int n = 0;
+    const int end = std::min(count - 1, at + kBlock);
+    for (int j = at + 1; j <= end; ++j)
+        n += double(pBegins[j]) <= dValue;
+    return at + n;
+}
+
+} // namespace
+
+// Painting a level's items in turn leaves in each column the colour of the last item that covers it. With begins
+// and ends ascending, that is the last item beginning at or before the column, if it still reaches the column;
+// otherwise nothing later covers it and the first visible item, which is mapped exactly, may. Writes the covered
+// columns of the window into the scan line and widens iLeft to iRight (scan-line indices) over them.
+void TimeRectSeries::composeLevel(const Visible &visible, const AxisWindow &window, QRgb *pLine, int &iLeft,
+                                  int &iRight) const
+{
+    const Level &level = *visible.pLevel;
+    const int first = visible.first;
+    const ChartAxis &cached = m_axisAtRecalculate;
+    const qint32 *pOffsets = level.beginOffsets.constData();
+    const qint64 llBase = level.llFirstBegin;
+    const qint64 *pEnds = level.ends.constData();
+    const QRgb *pColours = level.colours.constData();
+    const qint64 head = llBase + pOffsets[first];
+    const qint64 shift = qint64(XToPixel(head)) - cached.ValueToPixel(head);
+    const auto left = [&](int j) { return cached.ValueToPixel(double(llBase + pOffsets[j])) + shift; };
+    const auto right = [&](int j) { return cached.ValueToPixel(pEnds[j]) + shift; };
+    const int iHeadLeft = XToPixel(std::max<double>(head, window.dMin));
+    const int iHeadRight = XToPixel(std::min<double>(pEnds[first], window.dMax));
+    const qint64 iFrom = window.iMinPx;
+    const double dPerPixel = 1 / cached.m_dScale;
+
+    const int count = level.beginOffsets.size();
+    int last = first; // the last item at or before the column: a later one beginning there, or the first
+    int stride = 1;
+    const auto nextLeft = [&](int j) { return j + 1 < count ? left(j + 1) : std::numeric_limits<qint64>::max(); };
+    for (qint64 column = iFrom; column <= window.iMaxPx;) {
+        // The value at which the column ends in the pixels of the recalculation finds the item by plain
+        // comparisons; only a begin within rounding of that value needs its pixel mapped to decide.
+        const double dGuess = cached.m_dMin + (double(column - shift - cached.m_iStart) + 0.5) * dPerPixel;
+        const double dOffset = dGuess - double(llBase);
+        int found = lastBeginBefore(pOffsets, last, count, dOffset, stride);
+        const double dMargin = 1e-3 + std::fabs(dGuess) * 1e-12;
+        const bool bSure = (found == first || double(pOffsets[found]) < dOffset - dMargin)
+                           && (found + 1 == count || double(pOffsets[found + 1]) > dOffset + dMargin);
+        if (!bSure)
+            found = detail::LastWhere(last, count, found, [&](int j) { return j == first || left(j) <= column; });
+        stride = std::max(1, found - last);
+        last = found;
+        // Ends and colours are read a column's items apart: ask for them a few columns ahead.
+        const int ahead = std::min(count - 1, last + kColumnsAhead * stride);
+        detail::Prefetch(pEnds + ahead);
+        detail::Prefetch(pColours + ahead);
+
+        qint64 runEnd = column;
+        QRgb colour = 0;
+        qint64 reach = 0;
+        if (last > first && (reach = right(last)) >= column) {
+            // Dense items mostly end in the column they begin in, and nothing later can begin before the next.
+            colour = pColours[last];
+            if (reach > column)
+                runEnd = std::min(reach, nextLeft(last) - 1);
+        } else if (column >= iHeadLeft && column <= iHeadRight) {
+            colour = pColours[first];
+            runEnd = std::min<qint64>(nextLeft(last) - 1, iHeadRight);
+        } else {
+            runEnd = nextLeft(last) - 1;
+            if (column < iHeadLeft)
+                runEnd = std::min<qint64>(runEnd, iHeadLeft - 1);
+        }
+        runEnd = std::min<qint64>(runEnd, window.iMaxPx);
+        if (colour != 0) {
+            std::fill(pLine + (column - iFrom), pLine + (runEnd - iFrom) + 1, colour);
+            iLeft = std::min(iLeft, int(column - iFrom));
+            iRight = std::max(iRight, int(runEnd - iFrom));
+        }
+        column = runEnd + 1;
+    }
 }
 
 // Item i, held in out, starts a chain in time order within its run: every later item of the run that begins

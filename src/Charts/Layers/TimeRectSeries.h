@@ -28,14 +28,14 @@ class SpanPainter;
 /// Cost: adding is O(1). Recalculate() only notes the horizontal axis as it stands; pixels are derived from
 /// that note when drawn, shifted by the pan since. While a level's rectangles are added in time order
 /// (begins and ends ascending), a draw finds its first visible rectangle by binary search, stops past the
-/// window. A level of opaque solid rectangles of one height, drawn onto a 32-bit raster target, is composed
+/// window. Levels of opaque solid rectangles of one height, drawn onto a 32-bit raster target, are composed
 /// column by column: each column takes the colour of the last rectangle that covers it, found by a search
-/// that steps through sparse rectangles and gallops through dense ones, and the scan line is stretched over
-/// the band in one draw, so that a full day of short segments costs about the columns of the plot rather than
-/// a fill per segment. Other levels join touching rectangles of one opaque solid colour and height into one
-/// fill; translucent and patterned brushes are filled one by one, and so is everything when the painter is
-/// translucent or not aligned to pixels. Rows lying outside the painter's device are not filled, but still
-/// record their band.
+/// that steps through sparse rectangles and gallops through dense ones, and one scan line, holding every such
+/// level of the row when they share their band, is stretched over the band in one draw, so that a full day of
+/// short segments costs about the columns of the plot rather than a fill per segment. Other levels join touching
+/// rectangles of one opaque solid colour and height into one fill; translucent and patterned brushes are filled one by
+/// one, and so is everything when the painter is translucent or not aligned to pixels. Rows lying outside the painter's
+/// device are not filled, but still record their band.
 class TimeRectSeries : public ChartSeries
 {
 public:
@@ -95,6 +95,14 @@ private:
     struct Level
     {
         QVector<TimeRectItem> items;
+        /// The items' begins (seconds after the first one's), ends and colours side by side, for the column
+        /// search; small begins keep the memory it walks through small.
+        QVector<qint32> beginOffsets;
+        QVector<qint64> ends;
+        QVector<QRgb> colours;
+        qint64 llFirstBegin = 0;
+        /// Every begin lies within 2^31 seconds after the first one.
+        bool bOffsetsFit = true;
         QVector<Run> runs;
         /// Every item has begin <= end, and begins and ends never decrease: the fast draw applies.
         bool bAscending = true;
@@ -103,9 +111,20 @@ private:
         int iMinHeight = 0;
         int iMaxHeight = 0;
     };
-    void drawLevel(QPainter &painter, const Level &level, const AxisWindow &window, const detail::FillCanvas &canvas);
+    /// A shown level with something in the window.
+    struct Visible
+    {
+        const Level *pLevel = nullptr;
+        int first = 0; ///< its first visible item
+        int top = 0;   ///< the pixel row of that item's top
+    };
+    void drawLevel(QPainter &painter, const Visible &visible, const AxisWindow &window,
+                   const detail::FillCanvas &canvas);
     int firstVisible(const Level &level, const AxisWindow &window) const;
-    void composeLevel(QPainter &painter, const Level &level, int first, const AxisWindow &window, int top);
+    bool composes(const Level &level) const;
+    void composeBand(QPainter &painter, const Visible *pFrom, const Visible *pTo, const AxisWindow &window,
+                     const detail::FillCanvas &canvas);
+    void composeLevel(const Visible &visible, const AxisWindow &window, QRgb *pLine, int &iLeft, int &iRight) const;
     int mergeTouching(const Level &level, int i, int runEnd, qint64 shift, const AxisWindow &window,
                       detail::SpanPainter &out) const;
     int mapTop(int value) const;

@@ -24,9 +24,9 @@ bool sameLook(const ChartStyleOption &a, const ChartStyleOption &b)
     return a.m_colorAxisName == b.m_colorAxisName && a.m_colorAxisText == b.m_colorAxisText
            && a.m_colorAxisSmallText == b.m_colorAxisSmallText && a.m_colorScaleLine == b.m_colorScaleLine
            && a.m_pixGroove.cacheKey() == b.m_pixGroove.cacheKey() && a.m_pixTag.cacheKey() == b.m_pixTag.cacheKey()
-           && a.m_colorTag == b.m_colorTag && a.m_colorMouseText == b.m_colorMouseText
-           && a.m_iRowHint == b.m_iRowHint && a.m_colorTopBackground == b.m_colorTopBackground
-           && a.m_colorGridLine == b.m_colorGridLine && a.m_colorLeftChartBackground == b.m_colorLeftChartBackground
+           && a.m_colorTag == b.m_colorTag && a.m_colorMouseText == b.m_colorMouseText && a.m_iRowHint == b.m_iRowHint
+           && a.m_colorTopBackground == b.m_colorTopBackground && a.m_colorGridLine == b.m_colorGridLine
+           && a.m_colorLeftChartBackground == b.m_colorLeftChartBackground
            && a.m_colorRightChartBackground == b.m_colorRightChartBackground
            && a.m_colorSelectGridLine == b.m_colorSelectGridLine && a.m_bOpenSelectRect == b.m_bOpenSelectRect
            && a.m_colorSelectRect == b.m_colorSelectRect && a.m_dSelectRectOpacity == b.m_dSelectRectOpacity
