@@ -205,8 +205,8 @@ bool TimeRectSeries::composes(const Level &level) const
            && level.iMinHeight > 0 && !cached.m_bReversed && cached.m_dScale > 0;
 }
 
-// The levels from pFrom to pTo share one band: composed into one scan line, lowest first, which is then stretched
-// over the band where it holds colour.
+// The levels from pFrom to pTo share one band: composed into one scan line, lowest first, which then fills the
+// band where it holds colour.
 void TimeRectSeries::composeBand(QPainter &painter, const Visible *pFrom, const Visible *pTo, const AxisWindow &window,
                                  const detail::FillCanvas &canvas)
 {
@@ -215,9 +215,10 @@ void TimeRectSeries::composeBand(QPainter &painter, const Visible *pFrom, const 
     const int iWidth = window.iMaxPx - window.iMinPx + 1;
     if (iWidth <= 0 || !canvas.ShowsRows(top, top + height - 1))
         return;
-    if (m_imgScanLine.width() < iWidth)
-        m_imgScanLine = QImage(iWidth, 1, QImage::Format_ARGB32_Premultiplied);
-    auto *pLine = reinterpret_cast<QRgb *>(m_imgScanLine.scanLine(0));
+    if (m_imgBand.width() < iWidth || m_imgBand.height() < height)
+        m_imgBand = QImage(std::max(iWidth, m_imgBand.width()), std::max(height, m_imgBand.height()),
+                           QImage::Format_ARGB32_Premultiplied);
+    auto *pLine = reinterpret_cast<QRgb *>(m_imgBand.scanLine(0));
     std::fill(pLine, pLine + iWidth, 0);
     int iLeft = iWidth;
     int iRight = -1;
@@ -226,28 +227,35 @@ void TimeRectSeries::composeBand(QPainter &painter, const Visible *pFrom, const 
     if (iRight < iLeft)
         return;
 
-    // Without a gap the scan line is opaque, and drawn as such it is a plain copy.
+    // Every row of the band shows the scan line; copied row by row, the band reaches the target unscaled.
+    const int iSpan = iRight - iLeft + 1;
+    for (int y = 1; y < height; ++y)
+        std::copy(pLine + iLeft, pLine + iRight + 1, reinterpret_cast<QRgb *>(m_imgBand.scanLine(y)) + iLeft);
+    // Without a gap the band is opaque, and drawn as such it is a plain copy.
     const bool bGapless = std::all_of(pLine + iLeft, pLine + iRight + 1, [](QRgb rgb) { return qAlpha(rgb) != 0; });
-    const QImage line(reinterpret_cast<const uchar *>(pLine + iLeft), iRight - iLeft + 1, 1,
+    const QImage band(reinterpret_cast<const uchar *>(pLine + iLeft), iSpan, height, m_imgBand.bytesPerLine(),
                       bGapless ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    // A stretched copy of one row, never smoothed: every row of the band gets the scan line's pixels.
-    const bool bSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(window.iMinPx + iLeft, top, line.width(), height), line);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, bSmooth);
+    painter.drawImage(QPoint(window.iMinPx + iLeft, top), band);
 }
 
 namespace {
 
 constexpr int kColumnsAhead = 16;
 
-// The last index from `from` on whose begin is at most dValue, given that `from`'s is. A column holds a handful of
-// dense items: they are counted eight at a time without branching; past a few blocks the search gallops.
+// The last index from `from` on whose begin is at most dValue, given that `from`'s is. Sparse items take a step
+// each; a column of dense ones is counted eight at a time without branching; past a few blocks the search gallops.
 int lastBeginBefore(const qint32 *pBegins, int from, int count, double dValue, int stride)
 {
+    constexpr int kSteps = 3;
     constexpr int kBlock = 8;
     constexpr int kBlocksBeforeGalloping = 4;
     int at = from;
+    // The last column's advance tells which kind of column this one probably is.
+    for (int step = 0; stride <= kSteps && step < kSteps; ++step) {
+        if (at + 1 >= count || double(pBegins[at + 1]) > dValue)
+            return at;
+        ++at;
+    }
     for (int block = 0; at + kBlock < count && double(pBegins[at + kBlock]) <= dValue; ++block) {
         if (block == kBlocksBeforeGalloping)
             return detail::LastWhere(at, count, at + stride, [&](int j) { return double(pBegins[j]) <= dValue; });

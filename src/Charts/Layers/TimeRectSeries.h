@@ -31,7 +31,7 @@ class SpanPainter;
 /// window. Levels of opaque solid rectangles of one height, drawn onto a 32-bit raster target, are composed
 /// column by column: each column takes the colour of the last rectangle that covers it, found by a search
 /// that steps through sparse rectangles and gallops through dense ones, and one scan line, holding every such
-/// level of the row when they share their band, is stretched over the band in one draw, so that a full day of
+/// level of the row when they share their band, is copied over the band in one draw, so that a full day of
 /// short segments costs about the columns of the plot rather than a fill per segment. Other levels join touching
 /// rectangles of one opaque solid colour and height into one fill; translucent and patterned brushes are filled one by
 /// one, and so is everything when the painter is translucent or not aligned to pixels. Rows lying outside the painter's
@@ -135,8 +135,8 @@ private:
     QList<int> m_listShowLevels{-1};
     /// The horizontal axis at the last Recalculate(): the scale from which cached pixels are derived.
     ChartAxis m_axisAtRecalculate;
-    /// The colours of one composed band, reused from draw to draw.
-    QImage m_imgScanLine;
+    /// One composed band: its first row is the scan line, the others copies of it; reused from draw to draw.
+    QImage m_imgBand;
 };
 
 } // namespace vorel
