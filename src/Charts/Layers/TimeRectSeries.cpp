@@ -256,6 +256,10 @@ int lastBeginBefore(const qint32 *pBegins, int from, int count, double dValue, i
             return at;
         ++at;
     }
+    // Dense columns hold about as many items as the last one: the search starts a little short of that.
+    const int guess = std::min(count - 1, at + stride - kBlock / 2);
+    if (guess > at && double(pBegins[guess]) <= dValue)
+        at = guess;
     for (int block = 0; at + kBlock < count && double(pBegins[at + kBlock]) <= dValue; ++block) {
         if (block == kBlocksBeforeGalloping)
             return detail::LastWhere(at, count, at + stride, [&](int j) { return double(pBegins[j]) <= dValue; });
