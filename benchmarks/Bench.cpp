@@ -1,7 +1,5 @@
 #include "Bench.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -11,6 +9,9 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,8 +20,11 @@
 namespace bench {
 namespace {
 
-constexpr int kRepetitions = 7;
 constexpr double kLinearTarget = 2.5;
+// A quick case goes on with further rounds until it has run this long, so that a moment of load from elsewhere
+// is unlikely to be in every one of its best runs.
+constexpr qint64 kQuickCaseMs = 1000;
+constexpr int kMostRounds = 50;
 
 struct Side
 {
@@ -28,15 +32,26 @@ struct Side
     double dBest = std::numeric_limits<double>::infinity();
     bool bBytes = false;
     std::string strFailure = {};
+
+    void runOnce()
+    {
+        Run run;
+        workload(run);
+        dBest = std::min(dBest, run.cost());
+        bBytes = run.countsBytes();
+        if (!run.failure().empty())
+            strFailure = run.failure();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 struct Case
 {
     std::string strName;
-    double dTarget;
+    std::optional<double> target;
     Side ours;
     Side baseline;
-    int iRepetitions = kRepetitions;
+    int iRounds;
 };
 
 std::deque<Case> &allCases()
@@ -45,54 +60,48 @@ std::deque<Case> &allCases()
     return cases;
 }
 
-void measure(benchmark::State &state, Side *pSide)
+void addCase(std::string strName, std::optional<double> target, Workload ours, Workload baseline, int iRounds)
 {
-    for ([[maybe_unused]] auto iteration : state) {
-        Run run;
-        pSide->workload(run);
-        state.SetIterationTime(run.countsBytes() ? 0 : run.cost());
-        pSide->dBest = std::min(pSide->dBest, run.cost());
-        pSide->bBytes = run.countsBytes();
-        if (!run.failure().empty())
-            pSide->strFailure = run.failure();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    allCases().push_back({std::move(strName), target, {std::move(ours)}, {std::move(baseline)}, std::max(iRounds, 1)});
+}
+
+// Ours, baseline, ours, baseline...: a change of load on the machine falls on both sides alike.
+void measure(Case &item)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int iRound = 0; iRound < kMostRounds; ++iRound) {
+        if (iRound >= item.iRounds && elapsed.elapsed() >= kQuickCaseMs)
+            break;
+        item.ours.runOnce();
+        item.baseline.runOnce();
     }
 }
-
-void schedule(const std::string &strName, Side *pSide, int iRepetitions)
-{
-    benchmark::RegisterBenchmark(strName.c_str(), measure, pSide)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(iRepetitions);
-}
-
-/// The table of ratios takes the place of the usual report.
-class SilentReporter : public benchmark::BenchmarkReporter
-{
-    bool ReportContext(const Context &) override { return true; }
-    void ReportRuns(const std::vector<Run> &) override {}
-};
 
 void printCost(const Side &side)
 {
     std::printf(" %9.2f %s", side.bBytes ? side.dBest / 1e6 : side.dBest * 1e3, side.bBytes ? "MB" : "ms");
 }
 
-bool printRow(const Case &item)
+bool printRow(const Case &item, int iNameWidth)
 {
     const double dRatio = item.ours.dBest / item.baseline.dBest;
     const std::string &strFailure = item.ours.strFailure.empty() ? item.baseline.strFailure : item.ours.strFailure;
-    const bool bMet = dRatio <= item.dTarget;
+    const bool bMet = !item.target || dRatio <= *item.target;
+    char szTarget[16] = "";
+    if (item.target)
+        std::snprintf(szTarget, sizeof szTarget, "%.2f", *item.target);
+    const std::string strVerdict = !strFailure.empty() ? "FAILED: " + strFailure
+                                   : item.target       ? (bMet ? "ok" : "MISSED")
+                                                       : "";
 
-    std::printf("%-64s", item.strName.c_str());
+    std::printf("%-*s", iNameWidth, item.strName.c_str());
     printCost(item.ours);
     printCost(item.baseline);
-    std::printf(" %7.2f %7.2f  ", dRatio, item.dTarget);
-    if (strFailure.empty())
-        std::puts(bMet ? "ok" : "MISSED");
-    else
-        std::printf("FAILED: %s\n", strFailure.c_str());
+    std::printf(" %7.2f", dRatio);
+    if (!strVerdict.empty())
+        std::printf(" %7s  %s", szTarget, strVerdict.c_str());
+    std::putchar('\n');
     return bMet && strFailure.empty();
 }
 
@@ -120,32 +129,26 @@ void dropPlatformNotices(QtMsgType, const QMessageLogContext &, const QString &s
         std::fprintf(stderr, "%s\n", qPrintable(strMessage));
 }
 
-int runCases(char *szProgram, const std::string &strPrefix)
+int runCases(const std::string &strPrefix)
 {
     std::vector<Case *> chosen;
+    int iNameWidth = 4;
     for (Case &item : allCases()) {
-        if (item.strName.rfind(strPrefix, 0) == 0)
+        if (item.strName.rfind(strPrefix, 0) == 0) {
             chosen.push_back(&item);
+            iNameWidth = std::max(iNameWidth, int(item.strName.size()));
+        }
     }
     if (chosen.empty()) {
         std::fprintf(stderr, "No benchmark's name begins with \"%s\".\n", strPrefix.c_str());
         return 2;
     }
 
-    char szInterleave[] = "--benchmark_enable_random_interleaving=true";
-    char *arguments[] = {szProgram, szInterleave};
-    int iCount = 2;
-    benchmark::Initialize(&iCount, arguments);
-
-    std::printf("%-64s %12s %12s %7s %7s\n", "case", "ours", "baseline", "ratio", "target");
+    std::printf("%-*s %12s %12s %7s %7s\n", iNameWidth, "case", "ours", "baseline", "ratio", "target");
     bool bAllMet = true;
     for (Case *pCase : chosen) {
-        benchmark::ClearRegisteredBenchmarks();
-        schedule(pCase->strName, &pCase->ours, pCase->iRepetitions);
-        schedule(pCase->strName + " (baseline)", &pCase->baseline, pCase->iRepetitions);
-        SilentReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        bAllMet &= printRow(*pCase);
+        measure(*pCase);
+        bAllMet &= printRow(*pCase, iNameWidth);
         std::fflush(stdout);
     }
     return bAllMet ? 0 : 1;
@@ -193,17 +196,21 @@ void Run::check(bool bHappened, const char *szWhat)
         m_strFailure = szWhat;
 }
 
-Comparison::Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRepetitions)
+Comparison::Comparison(const char *szName, Workload ours, Workload baseline, int iRounds)
 {
-    allCases().push_back({szName, dTarget, {std::move(ours)}, {std::move(baseline)}, std::max(iRepetitions, 1)});
+    addCase(szName, std::nullopt, std::move(ours), std::move(baseline), iRounds);
+}
+
+Comparison::Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRounds)
+{
+    addCase(szName, dTarget, std::move(ours), std::move(baseline), iRounds);
 }
 
 Linear::Linear(const char *szName, int iSize, const std::function<void(Run &, int)> &workload)
 {
-    allCases().push_back({std::string(szName) + ", doubled",
-                          kLinearTarget,
-                          {[=](Run &run) { workload(run, 2 * iSize); }},
-                          {[=](Run &run) { workload(run, iSize); }}});
+    addCase(
+        std::string(szName) + ", doubled", kLinearTarget, [=](Run &run) { workload(run, 2 * iSize); },
+        [=](Run &run) { workload(run, iSize); }, kRounds);
 }
 
 void flushEvents()
@@ -220,5 +227,5 @@ int main(int argc, char **argv)
     qputenv("TZ", "UTC");
     qInstallMessageHandler(bench::dropPlatformNotices);
     QApplication app(argc, argv);
-    return bench::runCases(argv[0], argc > 1 ? argv[1] : "");
+    return bench::runCases(argc > 1 ? argv[1] : "");
 }

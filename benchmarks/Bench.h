@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-/// Speed is stated as a ratio: each case runs beside its baseline, several times in turn, and the best runs of
-/// the two are compared.
+/// Speed is stated as a ratio: each case runs in rounds that alternate ours and its baseline, and the best run of
+/// each side is compared. A case fails only above a target that a requirement sets, or when its work did not
+/// happen; every other ratio is shown for information.
 namespace bench {
 
 /// One run of a workload. Whatever it does outside time() is preparation and doesn't count.
@@ -33,14 +34,22 @@ private:
 
 using Workload = std::function<void(Run &)>;
 
-/// Registers a case, named "Area/what it does", that may cost at most dTarget times its baseline. A workload
-/// that takes seconds may ask for fewer runs of each side.
+/// The rounds of a case that asks for no other number.
+constexpr int kRounds = 7;
+
+/// Registers a case, named "Area/what it does", that compares our workload with its baseline. A workload that
+/// takes seconds may ask for fewer rounds; quick ones get more.
 struct Comparison
 {
-    Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRepetitions = 7);
+    /// A case whose ratio is shown without a target.
+    Comparison(const char *szName, Workload ours, Workload baseline, int iRounds = kRounds);
+
+    /// A case that a requirement bounds: the run fails when ours costs more than dTarget times the baseline.
+    Comparison(const char *szName, double dTarget, Workload ours, Workload baseline, int iRounds = kRounds);
 };
 
-/// Registers a case in which twice the data may take at most 2.5 times as long.
+/// Registers a case that runs the workload on twice the data beside the same on iSize. It fails above 2.5: the
+/// cost grows faster than the data.
 struct Linear
 {
     Linear(const char *szName, int iSize, const std::function<void(Run &, int)> &workload);
