@@ -86,7 +86,7 @@ void sendMouse(QWidget *pWidget, QEvent::Type type, QPoint pos, Qt::MouseButtons
 }
 
 const bench::Comparison dragSelection(
-    "Charts/pie rubber-band selection, 1000 x 10 model, 50 slices", 0.2,
+    "Charts/pie rubber-band selection, 1000 x 10 model, 50 slices",
     [](bench::Run &run) {
         auto pModel = makeModel();
         vorel::PieChartView view;

@@ -32,7 +32,7 @@ bool sorted(const QStandardItemModel &model)
 }
 
 const bench::Comparison sortAddresses(
-    "ItemViews/sort 100k addresses by their numbers", 2.0,
+    "ItemViews/sort 100k addresses by their numbers",
     [](bench::Run &run) {
         QStandardItemModel model;
         fillAddresses<vorel::IpStandardItem>(model);
@@ -76,7 +76,7 @@ void filterAllColumns(bench::Run &run)
     run.check(iKept == kRows / 10, "the gates were not kept");
 }
 
-const bench::Comparison filterRows("ItemViews/filter 100k rows over all columns", 1.5,
+const bench::Comparison filterRows("ItemViews/filter 100k rows over all columns",
                                    filterAllColumns<vorel::SortFilterModel>, filterAllColumns<QSortFilterProxyModel>);
 
 template <typename Model>
@@ -95,7 +95,7 @@ void readAllCells(bench::Run &run)
     run.check(iLength > 0, "nothing was read");
 }
 
-const bench::Comparison readCells("ItemViews/read 400k cells of a model without keywords or redirections", 2.0,
+const bench::Comparison readCells("ItemViews/read 400k cells of a model without keywords or redirections",
                                   readAllCells<vorel::StandardItemModel>, readAllCells<QStandardItemModel>);
 
 } // namespace

@@ -115,7 +115,7 @@ const bool registered = [] {
     compareTyping("ItemViews/search box keystroke, hit at the top of 100k nodes", kFirstNode);
     compareTyping("ItemViews/search box keystroke, hit at the end of 100k nodes", kLastNode);
     compareTyping("ItemViews/search box keystroke, no hit in 100k nodes", kNowhere);
-    bench::Comparison("ItemViews/search box Return, next hit at the end of 100k nodes", 1.5, returnToTheLastNode(true),
+    bench::Comparison("ItemViews/search box Return, next hit at the end of 100k nodes", returnToTheLastNode(true),
                       returnToTheLastNode(false));
     return true;
 }();

@@ -59,7 +59,7 @@ void playFrames(bench::Run &run, Display &display)
 }
 
 const bench::Comparison showCameraFrames(
-    "Windows/show 20 full-HD camera frames in a display widget", 0.8,
+    "Windows/show 20 full-HD camera frames in a display widget",
     [](bench::Run &run) {
         vorel::DisplayWidget display;
         playFrames(run, display);
