@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,10 +22,12 @@ namespace bench {
 namespace {
 
 constexpr double kLinearTarget = 2.5;
-// A quick case goes on with further rounds until it has run this long, so that a moment of load from elsewhere
-// is unlikely to be in every one of its best runs.
-constexpr qint64 kQuickCaseMs = 1000;
+// A quick case goes on with further rounds until it has run this long, so that a spell of load from elsewhere
+// is unlikely to fall on every run of one side.
+constexpr qint64 kQuickCaseMs = 4000;
 constexpr int kMostRounds = 50;
+// The arguments of a process that runs one case: this, the width of the name column and the case's name.
+const QString kOneCase = QStringLiteral("--one-case");
 
 struct Side
 {
@@ -125,15 +128,29 @@ double statusBytes(const char *szField)
 
 void dropPlatformNotices(QtMsgType, const QMessageLogContext &, const QString &strMessage)
 {
-    if (!strMessage.startsWith("This plugin does not support"))
+    if (!strMessage.startsWith("This plugin does not support") && !strMessage.startsWith("QStandardPaths:"))
         std::fprintf(stderr, "%s\n", qPrintable(strMessage));
 }
 
+// The case of that name, measured and printed: the exit status of a process that runs one case.
+int runOne(const std::string &strName, int iNameWidth)
+{
+    for (Case &item : allCases()) {
+        if (item.strName == strName) {
+            measure(item);
+            return printRow(item, iNameWidth) ? 0 : 1;
+        }
+    }
+    std::fprintf(stderr, "No benchmark is named \"%s\".\n", strName.c_str());
+    return 2;
+}
+
+// Each case runs in a fresh process, so that none inherits the heap, caches and settings that another left.
 int runCases(const std::string &strPrefix)
 {
-    std::vector<Case *> chosen;
+    std::vector<const Case *> chosen;
     int iNameWidth = 4;
-    for (Case &item : allCases()) {
+    for (const Case &item : allCases()) {
         if (item.strName.rfind(strPrefix, 0) == 0) {
             chosen.push_back(&item);
             iNameWidth = std::max(iNameWidth, int(item.strName.size()));
@@ -146,10 +163,14 @@ int runCases(const std::string &strPrefix)
 
     std::printf("%-*s %12s %12s %7s %7s\n", iNameWidth, "case", "ours", "baseline", "ratio", "target");
     bool bAllMet = true;
-    for (Case *pCase : chosen) {
-        measure(*pCase);
-        bAllMet &= printRow(*pCase, iNameWidth);
+    for (const Case *pCase : chosen) {
         std::fflush(stdout);
+        const int iStatus =
+            QProcess::execute(QCoreApplication::applicationFilePath(),
+                              {kOneCase, QString::number(iNameWidth), QString::fromStdString(pCase->strName)});
+        if (iStatus < 0)
+            std::printf("%-*s  FAILED: the case stopped its process\n", iNameWidth, pCase->strName.c_str());
+        bAllMet &= iStatus == 0;
     }
     return bAllMet ? 0 : 1;
 }
@@ -227,5 +248,7 @@ int main(int argc, char **argv)
     qputenv("TZ", "UTC");
     qInstallMessageHandler(bench::dropPlatformNotices);
     QApplication app(argc, argv);
+    if (argc == 4 && argv[1] == bench::kOneCase)
+        return bench::runOne(argv[3], std::atoi(argv[2]));
     return bench::runCases(argc > 1 ? argv[1] : "");
 }
