@@ -2,8 +2,11 @@
 
 #include <vorel/ItemViews/TreeView.h>
 
+#include <QCoreApplication>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -123,11 +126,28 @@ const bench::Linear fillAttached("ItemViews/fill a shown tree camera by camera",
                                      run.check(model.rowCount(pRoot->index()) == iSites, "the tree was not filled");
                                  });
 
+// Building a tree costs several times its expansion, so each side keeps the one it built first and the case runs
+// more rounds in the same time; a fresh view starts collapsed. The trees go while the application still stands.
+QStandardItemModel &keptTree(bool bOurs)
+{
+    static QStandardItemModel *pTrees[2] = {};
+    if (!pTrees[0]) {
+        for (QStandardItemModel *&pTree : pTrees) {
+            pTree = new QStandardItemModel;
+            fillTree(*pTree, kSites);
+        }
+        qAddPostRoutine([] {
+            for (QStandardItemModel *&pTree : pTrees)
+                delete std::exchange(pTree, nullptr);
+        });
+    }
+    return *pTrees[bOurs ? 1 : 0];
+}
+
 const bench::Comparison expandAll(
     "ItemViews/expand a whole tree of sites", 1.5,
     [](bench::Run &run) {
-        QStandardItemModel model;
-        fillTree(model, kSites);
+        QStandardItemModel &model = keptTree(true);
         vorel::TreeView view;
         view.setModel(&model);
         show(view);
@@ -138,8 +158,7 @@ const bench::Comparison expandAll(
         run.check(view.isExpanded(model.index(kSites - 1, 0, model.index(0, 0))), "the tree was not expanded");
     },
     [](bench::Run &run) {
-        QStandardItemModel model;
-        fillTree(model, kSites);
+        QStandardItemModel &model = keptTree(false);
         QTreeView view;
         view.setModel(&model);
         show(view);
