@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kChildren = 5000;
+// The growth is read where both sizes are past the processor's caches: from 5,000 children to 10,000 the time of
+// a child nearly doubles as the walk leaves them, which says nothing of the work.
+constexpr int kGrowthChildren = 50000;
 constexpr int kDepth = 2000;
 constexpr int kUnfinishedReferences = 40000;
 
@@ -73,7 +76,8 @@ const bench::Comparison indexLoop(
         run.check(iLength == expectedLength(kChildren), "the values were not all read");
     });
 
-const bench::Linear indexLoopGrowth("Common/read the children of an XML handle by index", kChildren, loopOverChildren);
+const bench::Linear indexLoopGrowth("Common/read the children of an XML handle by index", kGrowthChildren,
+                                    loopOverChildren);
 
 const bench::Linear
     deepElementText("Common/render a deep XML element as text", kDepth, [](bench::Run &run, int iDepth) {
