@@ -68,17 +68,29 @@ void addCase(std::string strName, std::optional<double> target, Workload ours, W
     allCases().push_back({std::move(strName), target, {std::move(ours)}, {std::move(baseline)}, std::max(iRounds, 1)});
 }
 
-// Ours, baseline, ours, baseline...: a change of load on the machine falls on both sides alike.
+bool misses(const Case &item)
+{
+    const bool bFailed = !item.ours.strFailure.empty() || !item.baseline.strFailure.empty();
+    return item.target && !bFailed && item.ours.dBest > *item.target * item.baseline.dBest;
+}
+
+// Ours, baseline, ours, baseline...: a change of load on the machine falls on both sides alike. A case that misses
+// its target runs as many rounds again before it fails: a busy spell of the machine passes, a slower library
+// doesn't.
 void measure(Case &item)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    for (int iRound = 0; iRound < kMostRounds; ++iRound) {
-        if (iRound >= item.iRounds && elapsed.elapsed() >= kQuickCaseMs)
-            break;
+    int iDone = 0;
+    const auto round = [&] {
         item.ours.runOnce();
         item.baseline.runOnce();
-    }
+        ++iDone;
+    };
+    while (iDone < item.iRounds || (iDone < kMostRounds && elapsed.elapsed() < kQuickCaseMs))
+        round();
+    for (const int iFirst = iDone; iDone < 2 * iFirst && misses(item);)
+        round();
 }
 
 void printCost(const Side &side)
@@ -90,7 +102,7 @@ bool printRow(const Case &item, int iNameWidth)
 {
     const double dRatio = item.ours.dBest / item.baseline.dBest;
     const std::string &strFailure = item.ours.strFailure.empty() ? item.baseline.strFailure : item.ours.strFailure;
-    const bool bMet = !item.target || dRatio <= *item.target;
+    const bool bMet = !misses(item);
     char szTarget[16] = "";
     if (item.target)
         std::snprintf(szTarget, sizeof szTarget, "%.2f", *item.target);

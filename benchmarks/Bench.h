@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-/// Speed is stated as a ratio: each case runs in rounds that alternate ours and its baseline, and the best run of
-/// each side is compared. A case fails only above a target that a requirement sets, or when its work did not
-/// happen; every other ratio is shown for information.
+/// Speed is stated as a ratio: each case runs in its own process, in rounds that alternate ours and its baseline,
+/// and the best run of each side is compared. A case fails only above a target that a requirement sets, after as
+/// many rounds again, or when its work did not happen; every other ratio is shown for information.
 namespace bench {
 
 /// One run of a workload. Whatever it does outside time() is preparation and doesn't count.
