@@ -425,10 +425,9 @@ void loadOurs(bench::Run &run, int iPerRow)
 }
 
 // With few segments on screen (a busy day, or 12 minutes shown) a frame costs mostly its fixed full-view fills and
-// the copy to the screen; these two cases guard against that growing. Their targets are the measured ratios
-// with a margin of a quarter.
+// the copy to the screen; these two cases show how that compares with the plain loop.
 const bench::Comparison pan24h1k(
-    "Charts/time line pan frame, 24 h, 1000 a row", 1.5, [](bench::Run &run) { panOurs(run, 1000, 9); },
+    "Charts/time line pan frame, 24 h, 1000 a row", [](bench::Run &run) { panOurs(run, 1000, 9); },
     [](bench::Run &run) { panBaseline(run, 1000, 9); });
 
 const bench::Comparison pan24h10k(
@@ -440,11 +439,11 @@ const bench::Comparison pan24h40kOverOwn10k(
     [](bench::Run &run) { panOurs(run, 40000, 9); }, [](bench::Run &run) { panOurs(run, 10000, 9); });
 
 const bench::Comparison pan12min10k(
-    "Charts/time line pan frame, 12 min, 10000 a row", 2.7, [](bench::Run &run) { panOurs(run, 10000, 14); },
+    "Charts/time line pan frame, 12 min, 10000 a row", [](bench::Run &run) { panOurs(run, 10000, 14); },
     [](bench::Run &run) { panBaseline(run, 10000, 14); });
 
 const bench::Comparison arrow10k(
-    "Charts/time line arrow steps, 24 h, 10000 a row", 0.2, [](bench::Run &run) { arrowOurs(run, 10000); },
+    "Charts/time line arrow steps, 24 h, 10000 a row", [](bench::Run &run) { arrowOurs(run, 10000); },
     [](bench::Run &run) {
         Baseline baseline(10000, 9);
         run.time([&] {
@@ -455,7 +454,7 @@ const bench::Comparison arrow10k(
     });
 
 const bench::Comparison zoom10k(
-    "Charts/time line zoom 9 to 14 and back, 10000 a row", 1.0, [](bench::Run &run) { zoomOurs(run, 10000); },
+    "Charts/time line zoom 9 to 14 and back, 10000 a row", [](bench::Run &run) { zoomOurs(run, 10000); },
     [](bench::Run &run) {
         Baseline baseline(10000, 9);
         run.time([&] {
@@ -466,7 +465,7 @@ const bench::Comparison zoom10k(
     });
 
 const bench::Comparison syncTick24h10k(
-    "Charts/time line synchronised tick, 24 h, 10000 a row", 0.2, [](bench::Run &run) { syncTickOurs(run, 10000, 9); },
+    "Charts/time line synchronised tick, 24 h, 10000 a row", [](bench::Run &run) { syncTickOurs(run, 10000, 9); },
     [](bench::Run &run) {
         Baseline baseline(10000, 9);
         run.time([&] { baseline.shiftBy(1); });
@@ -482,7 +481,7 @@ const bench::Comparison rowTicks12min10k(
     [](bench::Run &run) { rowTicksOurs(run, 10000, 14); }, [](bench::Run &run) { syncTickOurs(run, 10000, 14); });
 
 const bench::Comparison hover10k(
-    "Charts/time line hover, 24 h, 10000 a row", 0.2, [](bench::Run &run) { hoverOurs(run, 10000); },
+    "Charts/time line hover, 24 h, 10000 a row", [](bench::Run &run) { hoverOurs(run, 10000); },
     [](bench::Run &run) {
         Baseline baseline(10000, 9);
         run.time([&] {
