@@ -25,9 +25,9 @@ void TimeRectSeries::AddTimeRect(qint64 begin, int top, qint64 end, int bottom, 
     }
     if (entry.items.isEmpty() || !detail::ShareFill(entry.items.constLast(), item))
         entry.runs.append({entry.items.size(), detail::IsOpaqueSolid(brush)});
-    entry.items.append(item);
     if (entry.items.isEmpty())
         entry.llFirstBegin = begin;
+    entry.items.append(item);
     const qint64 llOffset = begin - entry.llFirstBegin;
     entry.bOffsetsFit = entry.bOffsetsFit && llOffset >= 0 && llOffset <= std::numeric_limits<qint32>::max();
     entry.beginOffsets.append(entry.bOffsetsFit ? qint32(llOffset) : 0);
@@ -90,6 +90,11 @@ void TimeRectSeries::Recalculate()
 {
     if (m_pAxisX)
         m_axisAtRecalculate = *m_pAxisX;
+    // The columns of the items' begins change with the scale and the data.
+    for (Level &level : m_hashRects) {
+        level.bColumnsKnown = false;
+        level.lastByColumn.clear();
+    }
 }
 
 int TimeRectSeries::mapTop(int value) const
@@ -241,6 +246,8 @@ void TimeRectSeries::composeBand(QPainter &painter, const Visible *pFrom, const 
 namespace {
 
 constexpr int kColumnsAhead = 16;
+/// The widest column index a level keeps: 256 kB, more than a day at one hour a plot.
+constexpr qint64 kMostIndexedColumns = 1 << 16;
 
 // The last index from `from` on whose begin is at most dValue, given that `from`'s is. Sparse items take a step
 // each; a column of dense ones is counted eight at a time without branching; past a few blocks the search gallops.
@@ -274,6 +281,35 @@ int lastBeginBefore(const qint32 *pBegins, int from, int count, double dValue, i
 
 } // namespace
 
+// Between two recalculations a pan only shifts the pixels, so the last item beginning at or before each column of
+// the recalculation's pixels is looked up once, for every column from the first begin to the last, and then read
+// for as many frames as the scale lasts. A level whose begins spread over more columns than that, or over many
+// more columns than it has items, is searched column by column instead.
+const QVector<qint32> &TimeRectSeries::columnIndex(const Level &level) const
+{
+    if (level.bColumnsKnown)
+        return level.lastByColumn;
+    level.bColumnsKnown = true;
+    const ChartAxis &cached = m_axisAtRecalculate;
+    const qint32 *pOffsets = level.beginOffsets.constData();
+    const int count = level.beginOffsets.size();
+    const auto column = [&](int j) { return qint64(cached.ValueToPixel(double(level.llFirstBegin + pOffsets[j]))); };
+    const qint64 from = column(0);
+    const qint64 span = column(count - 1) - from + 1;
+    if (span > kMostIndexedColumns || span > 8 * qint64(count) + 4096)
+        return level.lastByColumn;
+    level.llColumnsFrom = from;
+    level.lastByColumn.resize(int(span));
+    qint32 *pLast = level.lastByColumn.data();
+    qint64 k = 0;
+    for (int j = 1; j <= count; ++j) {
+        const qint64 next = j < count ? column(j) - from : span;
+        for (; k < next; ++k)
+            pLast[k] = j - 1;
+    }
+    return level.lastByColumn;
+}
+
 // Painting a level's items in turn leaves in each column the colour of the last item that covers it. With begins
 // and ends ascending, that is the last item beginning at or before the column, if it still reaches the column;
 // otherwise nothing later covers it and the first visible item, which is mapped exactly, may. Writes the covered
@@ -298,20 +334,28 @@ void TimeRectSeries::composeLevel(const Visible &visible, const AxisWindow &wind
     const double dPerPixel = 1 / cached.m_dScale;
 
     const int count = level.beginOffsets.size();
+    const QVector<qint32> &index = columnIndex(level);
+    const qint64 llIndexFrom = level.llColumnsFrom;
     int last = first; // the last item at or before the column: a later one beginning there, or the first
     int stride = 1;
     const auto nextLeft = [&](int j) { return j + 1 < count ? left(j + 1) : std::numeric_limits<qint64>::max(); };
     for (qint64 column = iFrom; column <= window.iMaxPx;) {
         // The value at which the column ends in the pixels of the recalculation finds the item by plain
         // comparisons; only a begin within rounding of that value needs its pixel mapped to decide.
-        const double dGuess = cached.m_dMin + (double(column - shift - cached.m_iStart) + 0.5) * dPerPixel;
-        const double dOffset = dGuess - double(llBase);
-        int found = lastBeginBefore(pOffsets, last, count, dOffset, stride);
-        const double dMargin = 1e-3 + std::fabs(dGuess) * 1e-12;
-        const bool bSure = (found == first || double(pOffsets[found]) < dOffset - dMargin)
-                           && (found + 1 == count || double(pOffsets[found + 1]) > dOffset + dMargin);
-        if (!bSure)
-            found = detail::LastWhere(last, count, found, [&](int j) { return j == first || left(j) <= column; });
+        int found = last;
+        const qint64 indexed = column - shift - llIndexFrom;
+        if (!index.isEmpty() && indexed >= 0) {
+            found = std::max(last, indexed < index.size() ? index[int(indexed)] : count - 1);
+        } else if (index.isEmpty()) {
+            const double dGuess = cached.m_dMin + (double(column - shift - cached.m_iStart) + 0.5) * dPerPixel;
+            const double dOffset = dGuess - double(llBase);
+            found = lastBeginBefore(pOffsets, last, count, dOffset, stride);
+            const double dMargin = 1e-3 + std::fabs(dGuess) * 1e-12;
+            const bool bSure = (found == first || double(pOffsets[found]) < dOffset - dMargin)
+                               && (found + 1 == count || double(pOffsets[found + 1]) > dOffset + dMargin);
+            if (!bSure)
+                found = detail::LastWhere(last, count, found, [&](int j) { return j == first || left(j) <= column; });
+        }
         stride = std::max(1, found - last);
         last = found;
         // Ends and colours are read a column's items apart: ask for them a few columns ahead.

@@ -29,8 +29,9 @@ class SpanPainter;
 /// that note when drawn, shifted by the pan since. While a level's rectangles are added in time order
 /// (begins and ends ascending), a draw finds its first visible rectangle by binary search, stops past the
 /// window. Levels of opaque solid rectangles of one height, drawn onto a 32-bit raster target, are composed
-/// column by column: each column takes the colour of the last rectangle that covers it, found by a search
-/// that steps through sparse rectangles and gallops through dense ones, and one scan line, holding every such
+/// column by column: each column takes the colour of the last rectangle that covers it, looked up in an index
+/// of columns that the first draw after a recalculation makes (or, over too many columns, found by a search that
+/// steps through sparse rectangles and gallops through dense ones), and one scan line, holding every such
 /// level of the row when they share their band, is copied over the band in one draw, so that a full day of
 /// short segments costs about the columns of the plot rather than a fill per segment. Other levels join touching
 /// rectangles of one opaque solid colour and height into one fill; translucent and patterned brushes are filled one by
@@ -110,6 +111,11 @@ private:
         bool bOpaqueSolid = true;
         int iMinHeight = 0;
         int iMaxHeight = 0;
+        /// Entry k: the last item whose begin lies at column llColumnsFrom + k or before, in the pixels of the
+        /// last recalculation. Made at the first composition after it; empty where a level is searched instead.
+        mutable QVector<qint32> lastByColumn;
+        mutable qint64 llColumnsFrom = 0;
+        mutable bool bColumnsKnown = false;
     };
     /// A shown level with something in the window.
     struct Visible
@@ -125,6 +131,7 @@ private:
     void composeBand(QPainter &painter, const Visible *pFrom, const Visible *pTo, const AxisWindow &window,
                      const detail::FillCanvas &canvas);
     void composeLevel(const Visible &visible, const AxisWindow &window, QRgb *pLine, int &iLeft, int &iRight) const;
+    const QVector<qint32> &columnIndex(const Level &level) const;
     int mergeTouching(const Level &level, int i, int runEnd, qint64 shift, const AxisWindow &window,
                       detail::SpanPainter &out) const;
     int mapTop(int value) const;
