@@ -94,6 +94,7 @@ void TimeRectSeries::Recalculate()
     for (Level &level : m_hashRects) {
         level.bColumnsKnown = false;
         level.lastByColumn.clear();
+        level.colourByColumn.clear();
     }
 }
 
@@ -300,12 +301,17 @@ const QVector<qint32> &TimeRectSeries::columnIndex(const Level &level) const
         return level.lastByColumn;
     level.llColumnsFrom = from;
     level.lastByColumn.resize(int(span));
+    level.colourByColumn.resize(int(span));
     qint32 *pLast = level.lastByColumn.data();
+    QRgb *pColour = level.colourByColumn.data();
     qint64 k = 0;
     for (int j = 1; j <= count; ++j) {
         const qint64 next = j < count ? column(j) - from : span;
-        for (; k < next; ++k)
+        const qint64 reach = qint64(cached.ValueToPixel(double(level.ends[j - 1]))) - from;
+        for (; k < next; ++k) {
             pLast[k] = j - 1;
+            pColour[k] = reach >= k ? level.colours[j - 1] : 0;
+        }
     }
     return level.lastByColumn;
 }
@@ -344,8 +350,24 @@ void TimeRectSeries::composeLevel(const Visible &visible, const AxisWindow &wind
         // comparisons; only a begin within rounding of that value needs its pixel mapped to decide.
         int found = last;
         const qint64 indexed = column - shift - llIndexFrom;
+        if (indexed >= 0 && indexed < index.size()) {
+            // The index also holds the colour that the column's item leaves there, so that a column reads two
+            // neighbouring entries instead of the items themselves.
+            found = std::max(last, index[int(indexed)]);
+            last = found;
+            QRgb colour = found > first ? level.colourByColumn[int(indexed)] : 0;
+            if (colour == 0 && column >= iHeadLeft && column <= iHeadRight)
+                colour = pColours[first];
+            if (colour != 0) {
+                pLine[column - iFrom] = colour;
+                iLeft = std::min(iLeft, int(column - iFrom));
+                iRight = std::max(iRight, int(column - iFrom));
+            }
+            ++column;
+            continue;
+        }
         if (!index.isEmpty() && indexed >= 0) {
-            found = std::max(last, indexed < index.size() ? index[int(indexed)] : count - 1);
+            found = std::max(last, count - 1);
         } else if (index.isEmpty()) {
             const double dGuess = cached.m_dMin + (double(column - shift - cached.m_iStart) + 0.5) * dPerPixel;
             const double dOffset = dGuess - double(llBase);

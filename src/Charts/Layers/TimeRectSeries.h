@@ -114,6 +114,8 @@ private:
         /// Entry k: the last item whose begin lies at column llColumnsFrom + k or before, in the pixels of the
         /// last recalculation. Made at the first composition after it; empty where a level is searched instead.
         mutable QVector<qint32> lastByColumn;
+        /// Entry k: the colour that item leaves in its column, or 0 where it ends before.
+        mutable QVector<QRgb> colourByColumn;
         mutable qint64 llColumnsFrom = 0;
         mutable bool bColumnsKnown = false;
     };
