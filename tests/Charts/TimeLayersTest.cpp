@@ -465,6 +465,27 @@ public:
         return strDiff.isEmpty() ? QString() : QStringLiteral("view, %1").arg(strDiff);
     }
 
+    // Sets the labels' style, then moves the mouse time across the plot a few pixels at a time, comparing every
+    // render: each repaints only the strips of the old and new mouse time, which cut the labels at every offset.
+    QString sweepMouseTime(bool bCompact, int align)
+    {
+        each([&](auto &stack) {
+            stack.axis->SetCompact(bCompact);
+            stack.axis->m_iTextAlign = align;
+            stack.axis->Changed();
+        });
+        const auto [dMin, dMax] = window();
+        const int width = m_view.GetPlotWidth();
+        for (int x = 0; x < width; x += 5) {
+            const double dValue = dMin + (dMax - dMin) * x / width;
+            each([&](auto &stack) { stack.mouseText->SetText(dValue, "12:34:56"); });
+            const QString strFault = compare();
+            if (!strFault.isEmpty())
+                return QStringLiteral("mouse time at %1 px: %2").arg(x).arg(strFault);
+        }
+        return QString();
+    }
+
 private:
     int bounded(int n) { return int(m_random.bounded(quint32(n))); }
 
@@ -528,7 +549,11 @@ private:
         }
         case 2:
             m_view.m_colorMidLine = colour;
-            each([&](auto &stack) { stack.axis->SetCompact(!stack.axis->IsCompact()); });
+            each([&, align = bounded(3)](auto &stack) {
+                stack.axis->SetCompact(!stack.axis->IsCompact());
+                stack.axis->m_iTextAlign = align;
+                stack.axis->Changed();
+            });
             return "play line colour and label style";
         case 3:
             m_view.m_colorMouseText = colour;
@@ -621,6 +646,7 @@ class TimeLayersTest : public QObject
 
 private slots:
     void fastDrawGivesThePixelsOfPlainDrawing();
+    void movingPartsKeepTheLabelsBesideThem();
     void showsLevelsInAscendingOrder_data();
     void showsLevelsInAscendingOrder();
     void clipsSegmentsToTheWindow();
@@ -650,6 +676,23 @@ void TimeLayersTest::fastDrawGivesThePixelsOfPlainDrawing()
                 strFault.isEmpty(),
                 qPrintable(QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(strStep, strFault)));
             strStep = charts.change();
+        }
+    }
+}
+
+void TimeLayersTest::movingPartsKeepTheLabelsBesideThem()
+{
+    for (const bool bSingle : {false, true}) {
+        TwinCharts charts(1, bSingle);
+        for (const bool bCompact : {false, true}) {
+            for (int align = 0; align < 3; ++align) {
+                const QString strFault = charts.sweepMouseTime(bCompact, align);
+                QVERIFY2(strFault.isEmpty(), qPrintable(QStringLiteral("%1, %2, align %3: %4")
+                                                            .arg(bSingle ? "single" : "multi")
+                                                            .arg(bCompact ? "compact" : "full")
+                                                            .arg(align)
+                                                            .arg(strFault)));
+            }
         }
     }
 }

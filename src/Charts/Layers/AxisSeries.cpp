@@ -7,6 +7,7 @@
 #include <vorel/Common/TextHelpers.h>
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -35,6 +36,57 @@ qint64 firstTick(double dMin, qint64 iStep, int iUtcOffset)
     const qint64 iMidnight = iMin - floorMod(iMin + iUtcOffset, kSecondsPerDay);
     return iMidnight + (iMin - iMidnight + iStep - 1) / iStep * iStep;
 }
+
+// Where a label may leave pixels. A frame that repaints only a strip clips its painter to it, and shaping the
+// labels far from the strip would cost most of the frame. A label's box begins within its width of the tick
+// and its glyphs stay within a line's height of the box. While both fonts hold every character of it, no glyph
+// is wider than the font's widest, so a label can be bounded without shaping it.
+class LabelReach
+{
+public:
+    /// The painter's font measures the first box, or every label in compact mode; smallFont the others.
+    LabelReach(QPainter &painter, const QFont &smallFont)
+        : m_metrics{painter.fontMetrics(), QFontMetrics(smallFont, painter.device())}
+        , m_bBounded(painter.hasClipping() && !spaced(painter.font()) && !spaced(smallFont))
+    {
+        if (!m_bBounded)
+            return;
+        m_rcClip = painter.clipBoundingRect().toAlignedRect();
+        for (const QFontMetrics &metrics : m_metrics) {
+            m_iGlyph = std::max(m_iGlyph, metrics.maxWidth());
+            m_iMargin = std::max(m_iMargin, metrics.height());
+        }
+    }
+
+    /// False when no glyph of the label at tick x can fall within the clip.
+    bool mayShow(int x, const QString &strText) const
+    {
+        if (!m_bBounded || !fromFonts(strText))
+            return true;
+        const int iReach = m_iGlyph * int(strText.size()) + m_iMargin + 2;
+        return x + iReach >= m_rcClip.left() && x - iReach <= m_rcClip.right();
+    }
+
+private:
+    static bool spaced(const QFont &font) { return font.letterSpacing() != 0 || font.wordSpacing() != 0; }
+
+    bool fromFonts(const QString &strText) const
+    {
+        for (const QChar c : strText) {
+            for (const QFontMetrics &metrics : m_metrics) {
+                if (!metrics.inFont(c))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const QFontMetrics m_metrics[2];
+    const bool m_bBounded;
+    QRect m_rcClip;
+    int m_iGlyph = 0;
+    int m_iMargin = 0;
+};
 
 } // namespace
 
@@ -82,6 +134,7 @@ void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
         return;
 
     pPainter->setPen(pOption->m_colorAxisText);
+    const LabelReach reach(*pPainter, m_fontText);
     int n = 0;
     for (qint64 t = iFirst; double(t) <= window.dMax; t += m_iStep) {
         const double dTick = double(t);
@@ -97,7 +150,11 @@ void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
         } else {
             pPainter->fillRect(QRect(QPoint(x - 1, m_iScaleTop), QPoint(x, m_iScaleTop + 6)),
                                pOption->m_colorScaleLine);
-            drawLabel(*pPainter, *pOption, x, QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm")));
+            const QString strText = QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm"));
+            if (reach.mayShow(x, strText))
+                drawLabel(*pPainter, *pOption, x, strText);
+            else if (!m_bCompact)
+                useSmallText(*pPainter, *pOption);
         }
         ++n;
     }
@@ -115,11 +172,16 @@ void AxisSeries::drawLabel(QPainter &painter, const ChartStyleOption &option, in
         rcBox.setTop(rcBox.top() - 6);
         rcBox.translate(-rcBox.width() / 2, 0);
     } else {
-        painter.setFont(m_fontText);
-        painter.setPen(option.m_colorAxisSmallText);
+        useSmallText(painter, option);
     }
     if (rcBox.isValid())
         painter.drawText(QRectF(rcBox), strText, QTextOption());
+}
+
+void AxisSeries::useSmallText(QPainter &painter, const ChartStyleOption &option) const
+{
+    painter.setFont(m_fontText);
+    painter.setPen(option.m_colorAxisSmallText);
 }
 
 } // namespace vorel

@@ -38,6 +38,8 @@ public:
 
 private:
     void drawLabel(QPainter &painter, const ChartStyleOption &option, int x, const QString &strText);
+    /// The font and pen of full-mode labels, which drawing one leaves set for the next.
+    void useSmallText(QPainter &painter, const ChartStyleOption &option) const;
 };
 
 } // namespace vorel
