@@ -39,8 +39,8 @@ qint64 firstTick(double dMin, qint64 iStep, int iUtcOffset)
 
 // Where a label may leave pixels. A frame that repaints only a strip clips its painter to it, and shaping the
 // labels far from the strip would cost most of the frame. A label's box begins within its width of the tick
-// and its glyphs stay within a line's height of the box. While both fonts hold every character of it, no glyph
-// is wider than the font's widest, so a label can be bounded without shaping it.
+// and its glyphs stay within a line's height of the box. While both fonts hold every character of the label,
+// its width is at most the sum of the characters' widest advances, which needs no shaping.
 class LabelReach
 {
 public:
@@ -52,39 +52,29 @@ public:
         if (!m_bBounded)
             return;
         m_rcClip = painter.clipBoundingRect().toAlignedRect();
-        for (const QFontMetrics &metrics : m_metrics) {
-            m_iGlyph = std::max(m_iGlyph, metrics.maxWidth());
-            m_iMargin = std::max(m_iMargin, metrics.height());
-        }
+        m_iMargin = std::max(m_metrics[0].height(), m_metrics[1].height()) + 2;
     }
 
     /// False when no glyph of the label at tick x can fall within the clip.
     bool mayShow(int x, const QString &strText) const
     {
-        if (!m_bBounded || !fromFonts(strText))
+        if (!m_bBounded)
             return true;
-        const int iReach = m_iGlyph * int(strText.size()) + m_iMargin + 2;
+        int iReach = m_iMargin;
+        for (const QChar c : strText) {
+            if (!m_metrics[0].inFont(c) || !m_metrics[1].inFont(c))
+                return true;
+            iReach += std::max(m_metrics[0].horizontalAdvance(c), m_metrics[1].horizontalAdvance(c));
+        }
         return x + iReach >= m_rcClip.left() && x - iReach <= m_rcClip.right();
     }
 
 private:
     static bool spaced(const QFont &font) { return font.letterSpacing() != 0 || font.wordSpacing() != 0; }
 
-    bool fromFonts(const QString &strText) const
-    {
-        for (const QChar c : strText) {
-            for (const QFontMetrics &metrics : m_metrics) {
-                if (!metrics.inFont(c))
-                    return false;
-            }
-        }
-        return true;
-    }
-
     const QFontMetrics m_metrics[2];
     const bool m_bBounded;
     QRect m_rcClip;
-    int m_iGlyph = 0;
     int m_iMargin = 0;
 };
 
@@ -133,6 +123,10 @@ void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
     if ((window.dMax - double(iFirst)) / m_iStep > kMaxTicks)
         return;
 
+    // A draw over the whole view names its labels afresh; a strip repainted over its picture names them as the
+    // picture does, without formatting a time again.
+    if (!pPainter->hasClipping())
+        m_labelTexts.clear();
     pPainter->setPen(pOption->m_colorAxisText);
     const LabelReach reach(*pPainter, m_fontText);
     int n = 0;
@@ -150,7 +144,7 @@ void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
         } else {
             pPainter->fillRect(QRect(QPoint(x - 1, m_iScaleTop), QPoint(x, m_iScaleTop + 6)),
                                pOption->m_colorScaleLine);
-            const QString strText = QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm"));
+            const QString &strText = labelText(t);
             if (reach.mayShow(x, strText))
                 drawLabel(*pPainter, *pOption, x, strText);
             else if (!m_bCompact)
@@ -162,7 +156,7 @@ void AxisSeries::Draw(QPainter *pPainter, ChartStyleOption *pOption)
 
 void AxisSeries::drawLabel(QPainter &painter, const ChartStyleOption &option, int x, const QString &strText)
 {
-    QRect rcBox = detail::LabelBox(painter, x, m_iTextTop, strText);
+    QRect rcBox = m_labelBoxes.box(painter, x, m_iTextTop, strText);
     if (m_iTextAlign == 0)
         rcBox.moveCenter(QPoint(x, rcBox.center().y()));
     else if (m_iTextAlign == 1)
@@ -176,6 +170,19 @@ void AxisSeries::drawLabel(QPainter &painter, const ChartStyleOption &option, in
     }
     if (rcBox.isValid())
         painter.drawText(QRectF(rcBox), strText, QTextOption());
+}
+
+const QString &AxisSeries::labelText(qint64 t)
+{
+    // More labels than any window shows: a runaway step must not grow the names without bound.
+    constexpr int kMaxTexts = 4096;
+    auto it = m_labelTexts.constFind(t);
+    if (it == m_labelTexts.constEnd()) {
+        if (m_labelTexts.size() == kMaxTexts)
+            m_labelTexts.clear();
+        it = m_labelTexts.insert(t, QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm")));
+    }
+    return *it;
 }
 
 void AxisSeries::useSmallText(QPainter &painter, const ChartStyleOption &option) const

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Charts/Engine/ChartSeries.h"
+#include "Charts/Layers/LayerPainting.h"
 
 #include <QFont>
+#include <QHash>
+#include <QString>
 
 namespace vorel {
 
@@ -40,6 +43,12 @@ private:
     void drawLabel(QPainter &painter, const ChartStyleOption &option, int x, const QString &strText);
     /// The font and pen of full-mode labels, which drawing one leaves set for the next.
     void useSmallText(QPainter &painter, const ChartStyleOption &option) const;
+
+    /// The name of the tick at t, kept from the last draw over the whole view.
+    const QString &labelText(qint64 t);
+
+    detail::LabelBoxes m_labelBoxes;
+    QHash<qint64, QString> m_labelTexts;
 };
 
 } // namespace vorel

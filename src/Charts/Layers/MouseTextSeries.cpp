@@ -42,7 +42,7 @@ QRect MouseTextSeries::box(QPainter &painter) const
 {
     if (m_strText.isEmpty() || !Window().Contains(m_dValue))
         return QRect();
-    return detail::LabelBox(painter, XToPixel(m_dValue), m_iTextTop, m_strText);
+    return m_labelBoxes.box(painter, XToPixel(m_dValue), m_iTextTop, m_strText);
 }
 
 // Glyphs may reach a little past the box that the font measures.

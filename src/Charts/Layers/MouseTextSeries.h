@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Charts/Engine/ChartSeries.h"
+#include "Charts/Layers/LayerPainting.h"
 
 #include <QString>
 
@@ -32,6 +33,8 @@ public:
 private:
     /// The box the text is drawn into; invalid when nothing is drawn.
     QRect box(QPainter &painter) const;
+
+    mutable detail::LabelBoxes m_labelBoxes;
 };
 
 } // namespace vorel
