@@ -4,7 +4,9 @@
 #include "ItemViews/Core/ColumnWalk.h"
 
 #include <QPointer>
+#include <QStandardItemModel>
 
+#include <typeinfo>
 #include <vector>
 
 namespace vorel {
@@ -30,6 +32,39 @@ void applyToSubtree(TreeView &view, const QModelIndex &root, void (QTreeView::*a
         (view.*apply)(node);
         return stillOn();
     });
+}
+
+// LaysOutLikeWalk() for a plain item model, read from its items: such a model fetches nothing, and a node has
+// children where its item says so. A large tree lies scattered in memory, and the item calls are few enough
+// that the processor fetches several children at once.
+bool standardTreeLaysOutLikeWalk(const QTreeView &view, const QStandardItemModel &model)
+{
+    const QStandardItem *pRoot = model.invisibleRootItem();
+    if (pRoot->rowCount() > 0 && !pRoot->hasChildren())
+        return false;
+    std::vector<std::pair<const QStandardItem *, QModelIndex>> pending{{pRoot, QModelIndex()}};
+    std::vector<int> childRows;
+    while (!pending.empty()) {
+        const auto [pParent, parent] = pending.back();
+        pending.pop_back();
+        const int iRows = pParent->rowCount();
+        childRows.resize(size_t(iRows));
+        for (int iRow = 0; iRow < iRows; ++iRow) {
+            const QStandardItem *pChild = pParent->child(iRow);
+            childRows[size_t(iRow)] = pChild ? pChild->rowCount() : 0;
+        }
+        for (int iRow = 0; iRow < iRows; ++iRow) {
+            if (view.isRowHidden(iRow, parent))
+                return false;
+            if (childRows[size_t(iRow)] == 0)
+                continue;
+            const QStandardItem *pChild = pParent->child(iRow);
+            if (!pChild->hasChildren() || (pChild->flags() & Qt::ItemNeverHasChildren))
+                return false;
+            pending.emplace_back(pChild, model.index(iRow, 0, parent));
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -202,6 +237,8 @@ bool TreeView::LaysOutLikeWalk() const
     // everything below them, and does not go below a node flagged as never having children; the walk does none
     // of this. Where no node makes a difference, both see the same nodes.
     const QAbstractItemModel &itemModel = *model();
+    if (typeid(itemModel) == typeid(QStandardItemModel))
+        return standardTreeLaysOutLikeWalk(*this, static_cast<const QStandardItemModel &>(itemModel));
     const auto sameRows = [&](const QModelIndex &node, int iRows) {
         if (iRows == 0)
             return !itemModel.canFetchMore(node) || !itemModel.hasChildren(node);
