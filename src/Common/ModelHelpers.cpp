@@ -27,38 +27,54 @@ QStandardItem *existingItem(const QStandardItemModel *pModel, const QModelIndex 
     return pParent ? pParent->child(index.row(), index.column()) : nullptr;
 }
 
-// One source row, cloned before anything is inserted: a copy into the source's own subtree then sees the tree
-// as it was.
-struct ClonedRow
+// The source rows in pre-order, cloned before anything is inserted: a copy into the source's own subtree then
+// sees the tree as it was. A large tree's clones are kept in two arrays rather than a structure a row.
+struct ClonedTree
 {
-    QList<QStandardItem *> items; // Null where the source cell had no item.
-    std::vector<ClonedRow> children;
+    struct Row
+    {
+        int iCells;    // this row's entries in cells
+        int iChildren; // rows directly below it, which follow it in rows
+    };
+
+    std::vector<Row> rows;
+    std::vector<QStandardItem *> cells; // Null where the source cell had no item.
 };
 
-std::vector<ClonedRow> cloneRows(const QStandardItem *pParent)
+// Clones the rows below pParent and returns how many there are.
+int cloneRows(const QStandardItem *pParent, ClonedTree &tree)
 {
-    std::vector<ClonedRow> rows(pParent ? pParent->rowCount() : 0);
-    for (int iRow = 0; iRow < int(rows.size()); ++iRow) {
-        ClonedRow &row = rows[iRow];
-        for (int iColumn = 0; iColumn < pParent->columnCount(); ++iColumn) {
+    const int iRows = pParent ? pParent->rowCount() : 0;
+    for (int iRow = 0; iRow < iRows; ++iRow) {
+        const int iColumns = pParent->columnCount();
+        for (int iColumn = 0; iColumn < iColumns; ++iColumn) {
             const QStandardItem *pItem = pParent->child(iRow, iColumn);
-            row.items << (pItem ? pItem->clone() : nullptr);
+            tree.cells.push_back(pItem ? pItem->clone() : nullptr);
         }
-        row.children = cloneRows(pParent->child(iRow, 0));
+        const size_t uAt = tree.rows.size();
+        tree.rows.push_back({iColumns, 0});
+        tree.rows[uAt].iChildren = cloneRows(pParent->child(iRow, 0), tree);
     }
-    return rows;
+    return iRows;
 }
 
-void insertRows(QStandardItem *pParent, std::vector<ClonedRow> &rows, unsigned int uRow)
+// Inserts iCount rows of the tree from its next row on, with their subtrees.
+void insertRows(QStandardItem *pParent, int iCount, const ClonedTree &tree, size_t &uNextRow, size_t &uNextCell,
+                unsigned int uRow)
 {
-    for (ClonedRow &row : rows) {
+    for (int i = 0; i < iCount; ++i) {
+        const ClonedTree::Row &row = tree.rows[uNextRow++];
+        QList<QStandardItem *> items;
+        items.reserve(row.iCells);
+        for (int iCell = 0; iCell < row.iCells; ++iCell)
+            items << tree.cells[uNextCell++];
         int iAt = pParent->rowCount();
         if (uRow != kAppend)
             iAt = int(std::min<unsigned int>(uRow++, unsigned(iAt)));
-        QStandardItem *pFirst = row.items.value(0);
-        pParent->insertRow(iAt, row.items);
+        QStandardItem *pFirst = items.value(0);
+        pParent->insertRow(iAt, items);
         if (pFirst)
-            insertRows(pFirst, row.children, kAppend);
+            insertRows(pFirst, row.iChildren, tree, uNextRow, uNextCell, kAppend);
     }
 }
 
@@ -94,12 +110,15 @@ void CopyModelData(QStandardItemModel *pSource, const QModelIndex &sourceParent,
         return;
     const QStandardItem *pSourceParent =
         sourceParent.isValid() ? existingItem(pSource, sourceParent) : pSource->invisibleRootItem();
-    std::vector<ClonedRow> rows = cloneRows(pSourceParent);
+    ClonedTree tree;
+    const int iRows = cloneRows(pSourceParent, tree);
 
     QStandardItem *pTargetParent = existingItem(pTarget, targetParent);
     if (!pTargetParent)
         pTargetParent = pTarget->invisibleRootItem();
-    insertRows(pTargetParent, rows, uRow);
+    size_t uNextRow = 0;
+    size_t uNextCell = 0;
+    insertRows(pTargetParent, iRows, tree, uNextRow, uNextCell, uRow);
 }
 
 } // namespace vorel
