@@ -220,7 +220,8 @@ void BaseDialogTest::survivesDeletionByTheHost()
 {
     auto *pDialog = new vorel::BaseDialog(nullptr);
     const QPointer<vorel::BaseDialog> pGuard(pDialog);
-    connect(pDialog, &QDialog::rejected, pDialog, [pDialog] { delete pDialog; });
+    // QDialog signals finished after rejected: a host deletes the dialog from the last of them.
+    connect(pDialog, &QDialog::finished, pDialog, [pDialog] { delete pDialog; });
     pDialog->show();
     QTest::mouseClick(pDialog->getCancelButtom(), Qt::LeftButton);
     QVERIFY(!pGuard);

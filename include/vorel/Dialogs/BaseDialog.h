@@ -26,7 +26,8 @@ class FrameResizer;
 /// default action that can be switched off, leaving only the signal: Confirm accepts (and signals nothing unless
 /// its behaviour is switched off, when it only signals); Cancel closes the dialog and then signals; the title's
 /// minimise, maximise and close buttons minimise, maximise or restore through Qt, and close. The dialog's own
-/// signal always comes before the default action. A slot may delete the dialog.
+/// signal always comes before the default action. A slot may delete the dialog; of QDialog's own signals, only
+/// finished, which Qt emits after accepted or rejected.
 ///
 /// The dialog is moved by its title bar and resized by its edges. Style-sheet hooks: "BaseDialog" (unless it
 /// had a name), "mainBorder" (the centre), "m_labelNULL" (the placeholder shown until a centre is set),
