@@ -31,7 +31,7 @@ private:
         int iDpiX;
         int iDpiY;
         qreal dRatio;
-        QHash<QString, QRect> boxes; ///< at x and top 0
+        QHash<QString, QRect> boxes; ///< each measured at (0, 0)
     };
 
     std::vector<Measured> m_fonts;
